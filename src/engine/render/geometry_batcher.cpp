@@ -1,0 +1,56 @@
+#include "engine/render/geometry_batcher.h"
+
+namespace engine {
+
+RenderStats GeometryBatcher::Draw(SDL_Renderer* renderer, const TextureStore& textures,
+                                  const DrawList& list) {
+  vertices.clear();
+  indices.clear();
+  batches = 0;
+  SDL_Texture* current = nullptr;
+  SDL_BlendMode currentBlend = SDL_BLENDMODE_BLEND;
+  size_t drawn = 0;
+  for (const DrawCommand& cmd : list.Commands()) {
+    SDL_Texture* texture = nullptr;
+    bool opaque = true;
+    if (cmd.texture.Valid()) {
+      const TextureInfo* info = textures.Get(cmd.texture);
+      if (!info) continue;  // released since it was queued: nothing to show
+      texture = info->texture;
+      opaque = info->opaque;
+    }
+    const SDL_BlendMode blend =
+        opaque && cmd.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    if (!vertices.empty() && (texture != current || blend != currentBlend)) {
+      Flush(renderer, current, currentBlend);
+    }
+    current = texture;
+    currentBlend = blend;
+    const int base = static_cast<int>(vertices.size());
+    const UvRect& uv = cmd.uv;
+    vertices.push_back({cmd.corners[0], cmd.color, {uv.u0, uv.v1}});
+    vertices.push_back({cmd.corners[1], cmd.color, {uv.u1, uv.v1}});
+    vertices.push_back({cmd.corners[2], cmd.color, {uv.u1, uv.v0}});
+    vertices.push_back({cmd.corners[3], cmd.color, {uv.u0, uv.v0}});
+    indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    ++drawn;
+  }
+  if (!vertices.empty()) Flush(renderer, current, currentBlend);
+  return {drawn, batches};
+}
+
+void GeometryBatcher::Flush(SDL_Renderer* renderer, SDL_Texture* texture, SDL_BlendMode blend) {
+  if (texture) {
+    SDL_SetTextureBlendMode(texture, blend);
+  } else {
+    // Untextured geometry takes the renderer's draw blend mode.
+    SDL_SetRenderDrawBlendMode(renderer, blend);
+  }
+  SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()),
+                     indices.data(), static_cast<int>(indices.size()));
+  vertices.clear();
+  indices.clear();
+  ++batches;
+}
+
+}  // namespace engine

@@ -1,0 +1,141 @@
+#include "engine/render/renderer.h"
+
+#include <SDL_image.h>
+#include <spdlog/spdlog.h>
+
+namespace engine {
+
+std::unique_ptr<Renderer> Renderer::Create(const RendererOptions& options) {
+  if (options.width <= 0 || options.height <= 0) {
+    spdlog::error("Renderer: size {}x{} is not a picture; give a positive width and height",
+                  options.width, options.height);
+    return nullptr;
+  }
+  // Batching is only on by default when SDL picks the driver; ask for it explicitly so a driver
+  // hint from the environment does not silently cost a draw call per sprite.
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  std::unique_ptr<Renderer> r(new Renderer());
+  if (options.headless) {
+    r->surface = SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32,
+                                                SDL_PIXELFORMAT_ARGB8888);
+    if (!r->surface) {
+      spdlog::error("Renderer: cannot create the headless frame: {}", SDL_GetError());
+      return nullptr;
+    }
+    r->renderer = SDL_CreateSoftwareRenderer(r->surface);
+    if (!r->renderer) {
+      spdlog::error("Renderer: cannot start the software renderer: {}", SDL_GetError());
+      return nullptr;
+    }
+  } else {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+      spdlog::error("Renderer: cannot start video: {}", SDL_GetError());
+      return nullptr;
+    }
+    r->videoStarted = true;
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    r->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                 SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
+    if (!r->window) {
+      spdlog::error("Renderer: cannot open the window: {}", SDL_GetError());
+      return nullptr;
+    }
+    const Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    if (!options.software) {
+      r->renderer = SDL_CreateRenderer(r->window, -1, SDL_RENDERER_ACCELERATED | vsync);
+      if (!r->renderer) {
+        spdlog::warn("Renderer: no accelerated renderer ({}); drawing in software", SDL_GetError());
+      }
+    }
+    if (!r->renderer) r->renderer = SDL_CreateRenderer(r->window, -1, SDL_RENDERER_SOFTWARE);
+    if (!r->renderer) {
+      spdlog::error("Renderer: cannot start any renderer: {}", SDL_GetError());
+      return nullptr;
+    }
+  }
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(r->renderer, &info) == 0) {
+    r->accelerated = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+    spdlog::info("Renderer: {} ({}), {}x{}", info.name, r->accelerated ? "accelerated" : "software",
+                 r->Width(), r->Height());
+  }
+  r->textures = std::make_unique<TextureStore>(r->renderer);
+  return r;
+}
+
+Renderer::~Renderer() {
+  textures.reset();  // textures belong to the renderer and must go first
+  if (renderer) SDL_DestroyRenderer(renderer);
+  if (surface) SDL_FreeSurface(surface);
+  if (window) SDL_DestroyWindow(window);
+  if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+int Renderer::Width() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer, &w, &h);
+  return w;
+}
+
+int Renderer::Height() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer, &w, &h);
+  return h;
+}
+
+void Renderer::BeginFrame(DrawList& list, Color clear) {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer, &w, &h);
+  list.Reset(w, h);
+  SDL_SetRenderDrawColor(renderer, Color::ToByte(clear.r), Color::ToByte(clear.g),
+                         Color::ToByte(clear.b), Color::ToByte(clear.a));
+  SDL_RenderClear(renderer);
+}
+
+RenderStats Renderer::Draw(DrawList& list) {
+  list.Sort();
+  return batcher.Draw(renderer, *textures, list);
+}
+
+void Renderer::Present() {
+  if (window) SDL_RenderPresent(renderer);
+  // A software renderer on a surface draws as commands arrive once flushed; nothing to swap.
+  else
+    SDL_RenderFlush(renderer);
+}
+
+bool Renderer::ReadPixels(Image& out) {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer, &w, &h);
+  out = Image::Blank(w, h);
+  if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, out.rgba.data(), w * 4) !=
+      0) {
+    spdlog::error("Renderer: cannot read the frame: {}", SDL_GetError());
+    return false;
+  }
+  return true;
+}
+
+bool Renderer::SaveScreenshot(const std::string& path) {
+  Image frame;
+  if (!ReadPixels(frame)) return false;
+  // The frame is what the player sees: opaque, whatever alpha the blending left behind.
+  for (size_t i = 3; i < frame.rgba.size(); i += 4) frame.rgba[i] = 255;
+  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormatFrom(
+      frame.rgba.data(), frame.width, frame.height, 32, frame.width * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!shot) {
+    spdlog::error("Renderer: cannot wrap the frame for '{}': {}", path, SDL_GetError());
+    return false;
+  }
+  const int result = IMG_SavePNG(shot, path.c_str());
+  SDL_FreeSurface(shot);
+  if (result != 0) {
+    spdlog::error("Renderer: cannot write screenshot '{}': {}", path, IMG_GetError());
+    return false;
+  }
+  spdlog::info("Renderer: screenshot written to {}", path);
+  return true;
+}
+
+}  // namespace engine

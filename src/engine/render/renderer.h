@@ -1,0 +1,75 @@
+// The drawing target of the game: a window with SDL's accelerated renderer (falling back to the
+// software renderer when no accelerated one starts), or, headless, a software renderer drawing
+// into a plain surface, because SDL's dummy video driver has no window surface to draw on. Both
+// take the same draw list and both can write the current frame to a PNG, so a headless test run
+// screenshots exactly what a player would see.
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include <cstddef>  // image.h uses size_t
+
+#include "engine/art/image.h"
+#include "engine/render/color.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/geometry_batcher.h"
+#include "engine/render/texture_store.h"
+
+namespace engine {
+
+struct RendererOptions {
+  std::string title = "Handhold";
+  int width = 540;  // pixels: the window's size, or the headless frame's
+  int height = 960;
+  bool headless = false;
+  bool fullscreen = false;
+  bool software = false;  // skip the accelerated renderer (benchmarks, odd drivers)
+  bool vsync = true;
+};
+
+class Renderer {
+ public:
+  // Nullptr (with the reason logged) when neither renderer can start.
+  static std::unique_ptr<Renderer> Create(const RendererOptions& options);
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  // The target's size in pixels (a window's drawable size follows resizing).
+  int Width() const;
+  int Height() const;
+  bool Accelerated() const { return accelerated; }
+  bool Headless() const { return surface != nullptr; }
+  TextureStore& Textures() { return *textures; }
+
+  // Starts a frame: clears the target and resets the list to the target's size.
+  void BeginFrame(DrawList& list, Color clear);
+  // Sorts the list and draws it.
+  RenderStats Draw(DrawList& list);
+  // Shows the frame in the window (headless: nothing to show; the surface keeps it).
+  void Present();
+
+  // The frame drawn so far as straight RGBA. Call before Present: a window's back buffer is
+  // undefined after presenting.
+  bool ReadPixels(Image& out);
+  bool SaveScreenshot(const std::string& path);
+
+  SDL_Renderer* Sdl() const { return renderer; }
+  SDL_Window* Window() const { return window; }
+
+ private:
+  Renderer() = default;
+
+  SDL_Window* window = nullptr;
+  SDL_Surface* surface = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  std::unique_ptr<TextureStore> textures;
+  GeometryBatcher batcher;
+  bool accelerated = false;
+  bool videoStarted = false;
+};
+
+}  // namespace engine

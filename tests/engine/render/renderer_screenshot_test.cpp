@@ -1,0 +1,136 @@
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstring>
+#include <filesystem>
+
+#include "engine/render/renderer.h"
+#include "engine/render/world_quad.h"
+
+namespace engine {
+namespace {
+
+// A headless 540 x 960 frame looking at the 9 x 16 play area: 60 pixels per world unit.
+class HeadlessFrame : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    renderer = Renderer::Create({.width = 540, .height = 960, .headless = true});
+    ASSERT_NE(renderer, nullptr);
+    camera.SetViewport(renderer->Width(), renderer->Height());
+    camera.orthographicSize = 8;
+    camera.position = {0, 100};  // high on the mountain, so world and screen differ
+  }
+
+  // Left half red, right half blue, so flips show.
+  TextureHandle RedBlue() {
+    Image image = Image::Blank(8, 8);
+    for (int y = 0; y < 8; ++y) {
+      for (int x = 0; x < 8; ++x) {
+        std::uint8_t* p = image.Pixel(x, y);
+        p[0] = x < 4 ? 255 : 0;
+        p[2] = x < 4 ? 0 : 255;
+        p[3] = 255;
+      }
+    }
+    return renderer->Textures().Create(image, "red-blue");
+  }
+
+  // Reads a pixel of the PNG written to disk, y from the top as the picture is stored.
+  static SDL_Color PngPixel(SDL_Surface* png, int x, int y) {
+    SDL_Color c{};
+    const auto* row = static_cast<const std::uint8_t*>(png->pixels) + y * png->pitch;
+    Uint32 value = 0;
+    std::memcpy(&value, row + x * png->format->BytesPerPixel, png->format->BytesPerPixel);
+    SDL_GetRGBA(value, png->format, &c.r, &c.g, &c.b, &c.a);
+    return c;
+  }
+
+  std::unique_ptr<Renderer> renderer;
+  OrthographicCamera camera;
+  DrawList list;
+};
+
+TEST_F(HeadlessFrame, ScreenshotShowsTheSpriteWhereTheCameraPutsIt) {
+  const TextureHandle texture = RedBlue();
+  renderer->BeginFrame(list, Color::FromHex(0x000000));
+  // A 2 x 2 sprite centred at (2, 103): 3 units right of and above the view's centre, so its
+  // pixels span x 330..450 and, from the top, y 240..360.
+  WorldQuad sprite{.position = {2, 103}, .size = {2, 2}};
+  list.AddQuad({}, texture, sprite.ToScreen(camera));
+  // The same sprite mirrored, further down and to the left.
+  WorldQuad mirrored{.position = {-2, 97}, .size = {2, 2}};
+  list.AddQuad({}, texture, mirrored.ToScreen(camera).Flipped(true, false));
+  // A green bar drawn first but on a higher layer covers the sprite's top quarter.
+  list.AddRect({1, 0, 0}, SDL_FRect{300, 700, 200, 30}, Color::FromHex(0x00FF00));
+  renderer->Draw(list);
+
+  const auto path = std::filesystem::temp_directory_path() / "handhold_render_sprite.png";
+  ASSERT_TRUE(renderer->SaveScreenshot(path.string()));
+  SDL_Surface* png = IMG_Load(path.string().c_str());
+  ASSERT_NE(png, nullptr) << IMG_GetError();
+  EXPECT_EQ(png->w, 540);
+  EXPECT_EQ(png->h, 960);
+
+  struct Probe {
+    const char* what;
+    int x, y;  // from the top-left of the picture
+    SDL_Color expected;
+  };
+  const Probe probes[] = {
+      {"sprite, left half", 345, 300, {255, 0, 0, 255}},
+      {"sprite, right half", 435, 300, {0, 0, 255, 255}},
+      {"just left of the sprite", 325, 300, {0, 0, 0, 255}},
+      {"just below the sprite", 345, 365, {0, 0, 0, 255}},
+      {"green bar over the sprite's top", 345, 245, {0, 255, 0, 255}},
+      {"mirrored sprite, left half is blue", 105, 660, {0, 0, 255, 255}},
+      {"mirrored sprite, right half is red", 195, 660, {255, 0, 0, 255}},
+  };
+  for (const Probe& p : probes) {
+    const SDL_Color c = PngPixel(png, p.x, p.y);
+    EXPECT_EQ(c.r, p.expected.r) << p.what;
+    EXPECT_EQ(c.g, p.expected.g) << p.what;
+    EXPECT_EQ(c.b, p.expected.b) << p.what;
+    EXPECT_EQ(c.a, 255) << p.what;
+  }
+  SDL_FreeSurface(png);
+}
+
+TEST_F(HeadlessFrame, TintAndAlphaBlendOverWhatIsBelow) {
+  Image white = Image::Blank(4, 4);
+  for (size_t i = 0; i < white.rgba.size(); ++i) white.rgba[i] = 255;
+  const TextureHandle texture = renderer->Textures().Create(white);
+  renderer->BeginFrame(list, Color::FromHex(0x000000));
+  // Opaque picture, opaque tint: the tint replaces the colour.
+  list.AddQuad({}, texture, ScreenQuad::FromRect({0, 0, 100, 100}), {}, Color::FromHex(0xFFD71E));
+  // Half-transparent red over a white rectangle.
+  list.AddRect({}, SDL_FRect{200, 0, 100, 100}, Color::White());
+  list.AddQuad({0, 1, 0}, texture, ScreenQuad::FromRect({200, 0, 100, 100}), {},
+               Color{1, 0, 0, 0.5f});
+  renderer->Draw(list);
+  Image frame;
+  ASSERT_TRUE(renderer->ReadPixels(frame));
+  const std::uint8_t* yellow = frame.Pixel(50, 910);
+  EXPECT_EQ(yellow[0], 0xFF);
+  EXPECT_EQ(yellow[1], 0xD7);
+  EXPECT_EQ(yellow[2], 0x1E);
+  const std::uint8_t* pink = frame.Pixel(250, 910);
+  EXPECT_EQ(pink[0], 255);
+  EXPECT_NEAR(pink[1], 127, 2);
+  EXPECT_NEAR(pink[2], 127, 2);
+}
+
+TEST_F(HeadlessFrame, TexturesReleasedAfterQueuingAreSkipped) {
+  const TextureHandle texture = RedBlue();
+  renderer->BeginFrame(list, Color::FromHex(0x000000));
+  list.AddQuad({}, texture, ScreenQuad::FromRect({0, 0, 100, 100}));
+  renderer->Textures().Release(texture);
+  const RenderStats stats = renderer->Draw(list);
+  EXPECT_EQ(stats.commands, 0u);
+  Image frame;
+  ASSERT_TRUE(renderer->ReadPixels(frame));
+  EXPECT_EQ(frame.Pixel(50, 910)[0], 0);
+}
+
+}  // namespace
+}  // namespace engine
