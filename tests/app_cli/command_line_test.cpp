@@ -1,0 +1,173 @@
+#include "app_cli/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "engine/platform/iso8601.h"
+
+namespace handhold {
+namespace {
+
+CommandLine ParseArgs(std::vector<std::string> args) {
+  std::vector<const char*> argv{"handhold"};
+  for (const std::string& a : args) argv.push_back(a.c_str());
+  return CommandLine::Parse(static_cast<int>(argv.size()), argv.data());
+}
+
+std::string Join(const std::vector<std::string>& args) {
+  std::string s;
+  for (const auto& a : args) s += (s.empty() ? "" : " ") + a;
+  return s;
+}
+
+TEST(CommandLine, NoArgumentsMeansTheDefaults) {
+  CommandLine c = ParseArgs({});
+  EXPECT_TRUE(c.Ok());
+  EXPECT_EQ(c.ExitCode(), 0);
+  EXPECT_FALSE(c.help || c.fullscreen || c.headless);
+  EXPECT_FALSE(c.size || c.dataDir || c.backendUrl || c.now || c.scene || c.mode || c.ticks ||
+               c.inputFile || c.summaryFile || c.logFile);
+  EXPECT_TRUE(c.screenshots.empty());
+}
+
+TEST(CommandLine, ReadsEveryOptionInBothSpellings) {
+  struct Case {
+    std::vector<std::string> args;
+    std::function<void(const CommandLine&)> check;
+  };
+  const Case cases[] = {
+      {{"--fullscreen"}, [](auto& c) { EXPECT_TRUE(c.fullscreen); }},
+      {{"--headless"}, [](auto& c) { EXPECT_TRUE(c.headless); }},
+      {{"--size", "540x960"},
+       [](auto& c) {
+         EXPECT_EQ(c.size, (WindowSize{540, 960}));
+       }},
+      {{"--size=1080x1920"},
+       [](auto& c) {
+         EXPECT_EQ(c.size, (WindowSize{1080, 1920}));
+       }},
+      {{"--data-dir", "/tmp/hh data"}, [](auto& c) { EXPECT_EQ(c.dataDir, "/tmp/hh data"); }},
+      {{"--data-dir=rel/dir"}, [](auto& c) { EXPECT_EQ(c.dataDir, "rel/dir"); }},
+      {{"--backend", "http://localhost:8080"},
+       [](auto& c) { EXPECT_EQ(c.backendUrl, "http://localhost:8080"); }},
+      {{"--backend=https://hh.example.org/api"},
+       [](auto& c) { EXPECT_EQ(c.backendUrl, "https://hh.example.org/api"); }},
+      {{"--now", "2026-03-01T10:30:00+01:00"},
+       [](auto& c) { EXPECT_EQ(c.now, engine::ParseIso8601("2026-03-01T09:30:00Z")); }},
+      {{"--now=2026-03-01T09:30:00Z"},
+       [](auto& c) { EXPECT_EQ(c.now, engine::ParseIso8601("2026-03-01T09:30:00Z")); }},
+      {{"--scene", "GameScene"}, [](auto& c) { EXPECT_EQ(c.scene, "GameScene"); }},
+      {{"--mode", "Infinite"}, [](auto& c) { EXPECT_EQ(c.mode, "Infinite"); }},
+      {{"--mode=FixedHeight"}, [](auto& c) { EXPECT_EQ(c.mode, "FixedHeight"); }},
+      {{"--mode", "Tutorial"}, [](auto& c) { EXPECT_EQ(c.mode, "Tutorial"); }},
+      {{"--ticks", "600"}, [](auto& c) { EXPECT_EQ(c.ticks, 600); }},
+      {{"--ticks=0"}, [](auto& c) { EXPECT_EQ(c.ticks, 0); }},
+      {{"--input", "run.txt"}, [](auto& c) { EXPECT_EQ(c.inputFile, "run.txt"); }},
+      {{"--summary=out.json"}, [](auto& c) { EXPECT_EQ(c.summaryFile, "out.json"); }},
+      {{"--log", "game.log"}, [](auto& c) { EXPECT_EQ(c.logFile, "game.log"); }},
+      // A value may start with a dash, or even look like an option when written with '='.
+      {{"--log=--odd-name"}, [](auto& c) { EXPECT_EQ(c.logFile, "--odd-name"); }},
+      {{"--input", "-"}, [](auto& c) { EXPECT_EQ(c.inputFile, "-"); }},
+      {{"--screenshot", "120:menu.png", "--screenshot=0:C:/shots/first.png"},
+       [](auto& c) {
+         EXPECT_EQ(c.screenshots,
+                   (std::vector<ScreenshotRequest>{{120, "menu.png"}, {0, "C:/shots/first.png"}}));
+       }},
+      // The last of a repeated option counts.
+      {{"--ticks", "5", "--ticks", "7"}, [](auto& c) { EXPECT_EQ(c.ticks, 7); }},
+      {{"--headless", "--scene", "GameScene", "--mode", "FixedHeight", "--ticks", "3600", "--input",
+        "climb.txt", "--summary", "s.json", "--now", "2026-03-01T09:30:00Z", "--data-dir", "/tmp/d",
+        "--screenshot", "60:a.png", "--log", "l.txt"},
+       [](auto& c) {
+         EXPECT_TRUE(c.headless);
+         EXPECT_EQ(c.scene, "GameScene");
+         EXPECT_EQ(c.mode, "FixedHeight");
+         EXPECT_EQ(c.ticks, 3600);
+         EXPECT_EQ(c.inputFile, "climb.txt");
+         EXPECT_EQ(c.summaryFile, "s.json");
+         EXPECT_EQ(c.dataDir, "/tmp/d");
+         EXPECT_EQ(c.screenshots.size(), 1u);
+         EXPECT_EQ(c.logFile, "l.txt");
+       }},
+  };
+  for (const Case& c : cases) {
+    CommandLine parsed = ParseArgs(c.args);
+    SCOPED_TRACE(Join(c.args));
+    ASSERT_TRUE(parsed.Ok()) << parsed.error;
+    c.check(parsed);
+  }
+}
+
+TEST(CommandLine, BadArgumentsNameTheArgumentAndTheFix) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string mustSay;
+  };
+  const Case cases[] = {
+      {{"--fulscreen"}, "unknown option '--fulscreen'"},
+      {{"--fulscreen=1"}, "unknown option '--fulscreen'"},
+      {{"-h"}, "unexpected argument '-h'"},
+      {{"GameScene"}, "unexpected argument 'GameScene'"},
+      {{"--headless=yes"}, "--headless takes no value"},
+      {{"--size"}, "--size needs a value: --size WxH"},
+      {{"--size", "--headless"}, "--size needs a value"},
+      {{"--size", "540"}, "--size wants WIDTHxHEIGHT in pixels"},
+      {{"--size", "0x960"}, "got '0x960'"},
+      {{"--size", "540x"}, "got '540x'"},
+      {{"--size", "-540x960"}, "got '-540x960'"},
+      {{"--size", "540x960x2"}, "got '540x960x2'"},
+      {{"--size", "99999x960"}, "each 1 to 16384"},
+      {{"--ticks", "ten"}, "--ticks wants a whole number of ticks, 0 or more; got 'ten'"},
+      {{"--ticks", "-1"}, "got '-1'"},
+      {{"--ticks", "1.5"}, "got '1.5'"},
+      {{"--ticks", "99999999999999999999"}, "got '99999999999999999999'"},
+      {{"--mode", "infinite"}, "--mode wants Infinite, FixedHeight or Tutorial; got 'infinite'"},
+      {{"--mode", "2"}, "got '2'"},
+      {{"--now", "2026-03-01T09:30:00"}, "--now wants a date and time with a zone"},
+      {{"--now", "yesterday"}, "got 'yesterday'"},
+      {{"--backend", "localhost:8080"}, "--backend wants an http:// or https:// address"},
+      {{"--backend", "file:///etc/passwd"}, "got 'file:///etc/passwd'"},
+      {{"--screenshot", "menu.png"}, "--screenshot wants TICK:FILE"},
+      {{"--screenshot", "x:menu.png"}, "got 'x:menu.png'"},
+      {{"--screenshot", "120:"}, "got '120:'"},
+      {{"--scene="}, "--scene needs a scene name"},
+      {{"--data-dir="}, "--data-dir needs a file or folder name"},
+      {{"--log"}, "--log needs a value: --log FILE"},
+      {{"--headless", "--ticks", "10", "extra"}, "unexpected argument 'extra'"},
+  };
+  for (const Case& c : cases) {
+    CommandLine parsed = ParseArgs(c.args);
+    SCOPED_TRACE(Join(c.args));
+    EXPECT_FALSE(parsed.Ok());
+    EXPECT_EQ(parsed.ExitCode(), 2);
+    EXPECT_NE(parsed.error.find(c.mustSay), std::string::npos) << parsed.error;
+    EXPECT_NE(parsed.error.find("handhold --help"), std::string::npos) << parsed.error;
+  }
+}
+
+TEST(CommandLine, HelpWinsOverEverythingElse) {
+  for (std::vector<std::string> args :
+       {std::vector<std::string>{"--help"}, {"--ticks", "bad", "--help"}, {"--bogus", "--help"}}) {
+    CommandLine parsed = ParseArgs(args);
+    EXPECT_TRUE(parsed.Ok()) << Join(args);
+    EXPECT_TRUE(parsed.help) << Join(args);
+  }
+}
+
+TEST(CommandLine, HelpListsEveryOptionWithAnExplanation) {
+  std::string help = CommandLine::HelpText();
+  for (const char* option :
+       {"--help", "--fullscreen", "--size WxH", "--data-dir DIR", "--backend URL", "--now ISO-8601",
+        "--headless", "--scene NAME", "--mode MODE", "--ticks N", "--input FILE", "--summary FILE",
+        "--screenshot TICK:FILE", "--log FILE"}) {
+    size_t at = help.find(std::string("  ") + option + " ");
+    ASSERT_NE(at, std::string::npos) << option << "\n" << help;
+    std::string line = help.substr(at, help.find('\n', at) - at);
+    EXPECT_GT(line.size(), std::string(option).size() + 20) << "no explanation: " << line;
+  }
+  EXPECT_NE(help.find("Infinite, FixedHeight or Tutorial"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace handhold
