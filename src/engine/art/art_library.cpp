@@ -1,0 +1,148 @@
+#include "engine/art/art_library.h"
+
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <thread>
+#include <unordered_set>
+
+#include "engine/art/svg_rasterizer.h"
+
+namespace engine {
+
+namespace {
+
+const std::shared_ptr<const Image>& EmptyImage() {
+  static const std::shared_ptr<const Image> empty = std::make_shared<const Image>();
+  return empty;
+}
+
+}  // namespace
+
+ArtLibrary::ArtLibrary(std::filesystem::path cacheDirectory) {
+  if (!cacheDirectory.empty()) cache.emplace(std::move(cacheDirectory));
+}
+
+void ArtLibrary::AddSvg(std::string name, std::string svg) {
+  Source source;
+  source.content = "svg:" + svg;
+  source.svg = std::move(svg);
+  sources.insert_or_assign(std::move(name), std::move(source));
+}
+
+int ArtLibrary::AddSvgDirectory(const std::filesystem::path& directory) {
+  std::error_code error;
+  int added = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(directory, error)) {
+    if (!entry.is_regular_file() || entry.path().extension() != ".svg") continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (!in) {
+      spdlog::error("Art picture {} could not be read", entry.path().string());
+      continue;
+    }
+    AddSvg(entry.path().stem().string(), std::move(text).str());
+    ++added;
+  }
+  if (error)
+    spdlog::error("Art directory {} could not be read: {}", directory.string(), error.message());
+  return added;
+}
+
+void ArtLibrary::AddProcedural(std::string name, ProceduralArt art) {
+  Source source;
+  source.content = "proc:" + art.recipe;
+  source.procedural = std::move(art);
+  sources.insert_or_assign(std::move(name), std::move(source));
+}
+
+std::optional<ArtLibrary::Slot> ArtLibrary::Find(std::string_view name, const ArtSize& size) {
+  const auto it = sources.find(name);
+  if (it == sources.end()) {
+    spdlog::error("Art picture \"{}\" is not in the library; add it before asking for it", name);
+    ++failed;
+    return std::nullopt;
+  }
+  return Slot{&it->second, ArtKey::For(it->second.content, size)};
+}
+
+std::shared_ptr<const Image> ArtLibrary::Get(std::string_view name, const ArtSize& size) {
+  const std::optional<Slot> slot = Find(name, size);
+  if (!slot) return EmptyImage();
+  if (const auto it = images.find(slot->key.hash); it != images.end()) {
+    ++memoryHits;
+    return it->second;
+  }
+  std::shared_ptr<const Image> image = Fetch(*slot->source, slot->key, size);
+  if (image->Empty()) {
+    spdlog::error("Art picture \"{}\" could not be drawn at {}", name, size.Key());
+    return image;
+  }
+  images.emplace(slot->key.hash, image);
+  return image;
+}
+
+void ArtLibrary::Prepare(const std::vector<ArtRequest>& requests, int threads) {
+  struct Job {
+    Slot slot;
+    ArtSize size;
+    std::shared_ptr<const Image> result;
+  };
+  std::vector<Job> jobs;
+  std::unordered_set<std::uint64_t> seen;
+  for (const ArtRequest& request : requests) {
+    const std::optional<Slot> slot = Find(request.name, request.size);
+    if (!slot || images.contains(slot->key.hash) || !seen.insert(slot->key.hash).second) continue;
+    jobs.push_back({*slot, request.size, nullptr});
+  }
+  if (jobs.empty()) return;
+  if (threads <= 0) threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  threads = std::min<int>(threads, static_cast<int>(jobs.size()));
+  std::atomic<size_t> next{0};
+  auto work = [&] {
+    for (size_t i; (i = next.fetch_add(1)) < jobs.size();) {
+      jobs[i].result = Fetch(*jobs[i].slot.source, jobs[i].slot.key, jobs[i].size);
+    }
+  };
+  std::vector<std::jthread> workers;
+  for (int t = 1; t < threads; ++t) workers.emplace_back(work);
+  work();
+  workers.clear();  // joins
+  for (Job& job : jobs) {
+    if (!job.result->Empty()) images.emplace(job.slot.key.hash, std::move(job.result));
+  }
+}
+
+std::shared_ptr<const Image> ArtLibrary::Fetch(const Source& source, const ArtKey& key,
+                                               const ArtSize& size) const {
+  if (cache) {
+    if (std::optional<Image> stored = cache->Load(key)) {
+      ++loaded;
+      return std::make_shared<const Image>(std::move(*stored));
+    }
+  }
+  Image image = Draw(source, size);
+  if (image.Empty()) {
+    ++failed;
+    return EmptyImage();
+  }
+  ++drawn;
+  if (cache) cache->Store(key, image);
+  return std::make_shared<const Image>(std::move(image));
+}
+
+Image ArtLibrary::Draw(const Source& source, const ArtSize& size) const {
+  if (!source.procedural) return SvgRasterizer::Rasterize(source.svg, size);
+  int width = 0, height = 0;
+  size.Resolve(source.procedural->aspect, width, height);
+  return source.procedural->draw(width, height);
+}
+
+ArtStats ArtLibrary::Stats() const {
+  return ArtStats{drawn.load(), loaded.load(), memoryHits.load(), failed.load()};
+}
+
+}  // namespace engine

@@ -1,0 +1,83 @@
+// Every picture of the game by name. The game asks for "picture X at W x H"; the library answers
+// from memory, else from the disk cache, else draws it (SVG through librsvg, or a procedural
+// recipe) and caches it. `Prepare` warms many pictures at start-up on worker threads.
+// Main thread only, apart from the workers `Prepare` runs and waits for.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/art/art_cache.h"
+#include "engine/art/art_size.h"
+#include "engine/art/image.h"
+#include "engine/art/procedural_art.h"
+
+namespace engine {
+
+struct ArtRequest {
+  std::string name;
+  ArtSize size;
+};
+
+// How the pictures handed out so far were obtained.
+struct ArtStats {
+  int drawn = 0;       // rasterised or painted (disk cache miss)
+  int loaded = 0;      // read from the disk cache
+  int memoryHits = 0;  // already in memory
+  int failed = 0;      // unknown name, or the picture could not be drawn
+};
+
+class ArtLibrary {
+ public:
+  // Pictures are cached under `cacheDirectory` (the data directory's "cache/art"); an empty path
+  // keeps them in memory only.
+  explicit ArtLibrary(std::filesystem::path cacheDirectory = {});
+
+  void AddSvg(std::string name, std::string svg);
+  // Every *.svg file directly in `directory`, named by its file stem; returns how many were added.
+  int AddSvgDirectory(const std::filesystem::path& directory);
+  void AddProcedural(std::string name, ProceduralArt art);
+  bool Has(std::string_view name) const { return sources.find(name) != sources.end(); }
+
+  // Never null; an empty image (logged) for an unknown name or a picture that failed to draw.
+  std::shared_ptr<const Image> Get(std::string_view name, const ArtSize& size);
+  // Fetches all requests on up to `threads` workers (0: one per core), so `Get` finds them in
+  // memory afterwards.
+  void Prepare(const std::vector<ArtRequest>& requests, int threads = 0);
+  // Drops the in-memory pictures (for instance once they are textures); the disk cache stays.
+  void ForgetImages() { images.clear(); }
+
+  ArtStats Stats() const;
+
+ private:
+  struct Source {
+    std::string svg;                          // for SVG pictures
+    std::optional<ProceduralArt> procedural;  // for drawn ones
+    std::string content;                      // what the cache key hashes ("svg:…", "proc:…")
+  };
+  struct Slot {
+    const Source* source = nullptr;
+    ArtKey key;
+  };
+
+  std::optional<Slot> Find(std::string_view name, const ArtSize& size);
+  // Disk cache, else draw and store. Safe on worker threads: touches no member but the counters.
+  std::shared_ptr<const Image> Fetch(const Source& source, const ArtKey& key,
+                                     const ArtSize& size) const;
+  Image Draw(const Source& source, const ArtSize& size) const;
+
+  std::optional<ArtCache> cache;
+  std::map<std::string, Source, std::less<>> sources;
+  std::unordered_map<std::uint64_t, std::shared_ptr<const Image>> images;  // by ArtKey hash
+  mutable std::atomic<int> drawn{0}, loaded{0}, memoryHits{0}, failed{0};
+};
+
+}  // namespace engine

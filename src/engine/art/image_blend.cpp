@@ -1,0 +1,40 @@
+#include "engine/art/image_blend.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+void BlendOver(Image& target, const Image& source, int x, int y) {
+  const int x0 = std::max(0, x), y0 = std::max(0, y);
+  const int x1 = std::min(target.width, x + source.width);
+  const int y1 = std::min(target.height, y + source.height);
+  for (int ty = y0; ty < y1; ++ty) {
+    for (int tx = x0; tx < x1; ++tx) {
+      const std::uint8_t* s = source.Pixel(tx - x, ty - y);
+      std::uint8_t* d = target.Pixel(tx, ty);
+      const int sa = s[3];
+      if (sa == 0) continue;
+      if (sa == 255) {
+        std::copy(s, s + 4, d);
+        continue;
+      }
+      // Straight alpha: weight each colour by its own coverage, then divide by the result's.
+      const int da = d[3] * (255 - sa) / 255;
+      const int outA = sa + da;
+      for (int c = 0; c < 3; ++c)
+        d[c] = static_cast<std::uint8_t>((s[c] * sa + d[c] * da + outA / 2) / outA);
+      d[3] = static_cast<std::uint8_t>(outA);
+    }
+  }
+}
+
+Colour Mix(Colour a, Colour b, float t) {
+  t = std::clamp(t, 0.0f, 1.0f);
+  auto lerp = [t](std::uint8_t u, std::uint8_t v) {
+    return static_cast<std::uint8_t>(std::lround(u + (v - u) * t));
+  };
+  return Colour{lerp(a.r, b.r), lerp(a.g, b.g), lerp(a.b, b.b), lerp(a.a, b.a)};
+}
+
+}  // namespace engine
