@@ -6,11 +6,11 @@
 
 namespace engine {
 
-Image PaintGradient(cairo_pattern_t* pattern, const std::vector<ColourStop>& stops, int width,
+Image PaintGradient(cairo_pattern_t* pattern, const std::vector<GradientStop>& stops, int width,
                     int height) {
   Image image;
   if (width > 0 && height > 0) {
-    for (const ColourStop& stop : stops) {
+    for (const GradientStop& stop : stops) {
       cairo_pattern_add_color_stop_rgba(pattern, stop.offset, stop.colour.r / 255.0,
                                         stop.colour.g / 255.0, stop.colour.b / 255.0,
                                         stop.colour.a / 255.0);
@@ -25,9 +25,9 @@ Image PaintGradient(cairo_pattern_t* pattern, const std::vector<ColourStop>& sto
   return image;
 }
 
-std::string StopsRecipe(const std::vector<ColourStop>& stops) {
+std::string StopsRecipe(const std::vector<GradientStop>& stops) {
   std::string out;
-  for (const ColourStop& stop : stops) {
+  for (const GradientStop& stop : stops) {
     if (!out.empty()) out += ',';
     out += fmt::format("{}:{}", stop.offset, stop.colour.ToHex());
   }

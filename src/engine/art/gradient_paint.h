@@ -7,17 +7,17 @@
 #include <string>
 #include <vector>
 
-#include "engine/art/colour.h"
 #include "engine/art/image.h"
+#include "engine/art/rgba8.h"
 
 namespace engine {
 
 // Adds `stops` to `pattern`, paints a `width` x `height` canvas with it and returns the pixels.
 // Takes ownership of `pattern`.
-Image PaintGradient(cairo_pattern_t* pattern, const std::vector<ColourStop>& stops, int width,
+Image PaintGradient(cairo_pattern_t* pattern, const std::vector<GradientStop>& stops, int width,
                     int height);
 
 // "0:#rrggbbaa,1:#rrggbbaa"
-std::string StopsRecipe(const std::vector<ColourStop>& stops);
+std::string StopsRecipe(const std::vector<GradientStop>& stops);
 
 }  // namespace engine

@@ -29,12 +29,12 @@ void BlendOver(Image& target, const Image& source, int x, int y) {
   }
 }
 
-Colour Mix(Colour a, Colour b, float t) {
+Rgba8 Mix(Rgba8 a, Rgba8 b, float t) {
   t = std::clamp(t, 0.0f, 1.0f);
   auto lerp = [t](std::uint8_t u, std::uint8_t v) {
     return static_cast<std::uint8_t>(std::lround(u + (v - u) * t));
   };
-  return Colour{lerp(a.r, b.r), lerp(a.g, b.g), lerp(a.b, b.b), lerp(a.a, b.a)};
+  return Rgba8{lerp(a.r, b.r), lerp(a.g, b.g), lerp(a.b, b.b), lerp(a.a, b.a)};
 }
 
 }  // namespace engine

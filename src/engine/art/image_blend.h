@@ -2,8 +2,8 @@
 // the procedural textures share.
 #pragma once
 
-#include "engine/art/colour.h"
 #include "engine/art/image.h"
+#include "engine/art/rgba8.h"
 
 namespace engine {
 
@@ -11,6 +11,6 @@ namespace engine {
 void BlendOver(Image& target, const Image& source, int x, int y);
 
 // `a` at t = 0 to `b` at t = 1, every channel including alpha; t is clamped.
-Colour Mix(Colour a, Colour b, float t);
+Rgba8 Mix(Rgba8 a, Rgba8 b, float t);
 
 }  // namespace engine

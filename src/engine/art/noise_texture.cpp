@@ -21,7 +21,7 @@ Image NoiseTexture::Draw(int width, int height) const {
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
       const float n = noise.Fractal((x + 0.5f) * sx, (y + 0.5f) * sy, octaves, persistence);
-      const Colour c = Mix(low, high, 0.5f + (n - 0.5f) * contrast);
+      const Rgba8 c = Mix(low, high, 0.5f + (n - 0.5f) * contrast);
       std::uint8_t* p = image.Pixel(x, y);
       p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = c.a;
     }

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/art/colour.h"
 #include "engine/art/image.h"
+#include "engine/art/rgba8.h"
 
 namespace engine {
 
@@ -16,9 +16,9 @@ struct NoiseTexture {
   int cellsY = 8;
   int octaves = 4;
   float persistence = 0.5f;
-  float contrast = 1;        // stretches the noise about its middle; octaves average towards grey
-  Colour low{0, 0, 0, 255};  // colour at noise 0
-  Colour high{255, 255, 255, 255};  // colour at noise 1
+  float contrast = 1;       // stretches the noise about its middle; octaves average towards grey
+  Rgba8 low{0, 0, 0, 255};  // colour at noise 0
+  Rgba8 high{255, 255, 255, 255};  // colour at noise 1
 
   std::string Recipe() const;
   // The texture at `width` x `height`; its right edge meets its left and its bottom its top.

@@ -33,7 +33,7 @@ Image RockTexture::Draw(int width, int height) const {
   const ValueNoise warp(seed + 1, cellsX, cellsY);
   const ValueNoise crack(seed + 2, cellsX * 2, cellsY * 2);
   const ValueNoise fine(seed + 3, cellsX * kGrainScale, cellsY * kGrainScale);
-  const Colour crackColour = Mix(dark, Colour{0, 0, 0, dark.a}, 0.35f);
+  const Rgba8 crackColour = Mix(dark, Rgba8{0, 0, 0, dark.a}, 0.35f);
   Image image = Image::Blank(width, height);
   for (int y = 0; y < height; ++y) {
     const float v = (y + 0.5f) / height;
@@ -49,7 +49,7 @@ Image RockTexture::Draw(int width, int height) const {
         t += (fine.At(u * cellsX * kGrainScale, v * cellsY * kGrainScale) - 0.5f) * 2 * grain;
       t = std::clamp(t, 0.0f, 1.0f);
       if (levels > 1) t = std::min(std::floor(t * levels), levels - 1.0f) / (levels - 1);
-      Colour c = Mix(dark, light, t);
+      Rgba8 c = Mix(dark, light, t);
       if (cracks > 0) {
         const float ridge =
             std::fabs(crack.Fractal(u * cellsX * 2, v * cellsY * 2, 3, 0.5f) * 2 - 1);

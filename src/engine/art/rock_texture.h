@@ -6,15 +6,15 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/art/colour.h"
 #include "engine/art/image.h"
+#include "engine/art/rgba8.h"
 
 namespace engine {
 
 struct RockTexture {
   std::uint32_t seed = 1;
-  Colour light{0xB0, 0x7A, 0x4F, 255};  // dirt rock by default
-  Colour dark{0x7A, 0x52, 0x34, 255};
+  Rgba8 light{0xB0, 0x7A, 0x4F, 255};  // dirt rock by default
+  Rgba8 dark{0x7A, 0x52, 0x34, 255};
   int cellsX = 4;  // coarse noise cells across the image
   int cellsY = 4;
   int octaves = 5;

@@ -57,7 +57,7 @@ void BlurAlpha(Image& image, int radius) {
   for (size_t i = 0; i < a.size(); ++i) image.rgba[i * 4 + 3] = a[i];
 }
 
-Image ShadowOf(const Image& shape, int radius, Colour colour) {
+Image ShadowOf(const Image& shape, int radius, Rgba8 colour) {
   radius = std::max(0, radius);
   Image shadow = Image::Blank(shape.width + 2 * radius, shape.height + 2 * radius);
   for (int y = 0; y < shape.height; ++y) {

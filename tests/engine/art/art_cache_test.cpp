@@ -5,8 +5,8 @@
 #include <fstream>
 #include <functional>
 
-#include "engine/art/log_capture.h"
 #include "engine/art/temp_dir.h"
+#include "engine/log/log_capture.h"
 
 namespace engine {
 namespace {
@@ -77,7 +77,7 @@ TEST_F(ArtCacheTest, DamagedFilesAreIgnoredAndRemoved) {
     }
     damage.apply(bytes);
     std::ofstream(cache.PathFor(key), std::ios::binary | std::ios::trunc) << bytes;
-    testing::LogCapture log;
+    LogCapture log;
     EXPECT_FALSE(cache.Load(key).has_value()) << damage.what;
     EXPECT_TRUE(log.Contains("is damaged")) << damage.what;
     EXPECT_FALSE(std::filesystem::exists(cache.PathFor(key))) << damage.what;
@@ -95,7 +95,7 @@ TEST(ArtCache, AnUnwritableDirectoryIsLoggedNotFatal) {
   testing::TempDir dir;
   std::ofstream(dir.Path() / "file") << "x";
   const ArtCache cache(dir.Path() / "file" / "art");  // a file where a directory should be
-  testing::LogCapture log;
+  LogCapture log;
   EXPECT_FALSE(cache.Store(ArtKey::For("x", {1, 1}), Pattern(1, 1)));
   EXPECT_TRUE(log.Contains("cannot be created"));
 }

@@ -5,9 +5,9 @@
 #include <atomic>
 #include <fstream>
 
-#include "engine/art/log_capture.h"
 #include "engine/art/noise_texture.h"
 #include "engine/art/temp_dir.h"
+#include "engine/log/log_capture.h"
 
 namespace engine {
 namespace {
@@ -69,7 +69,7 @@ TEST_F(ArtLibraryTest, ACorruptCacheFileIsDrawnAgain) {
   }
   ArtLibrary library(CacheDir());
   library.AddProcedural("dust", CountingArt(draws));
-  testing::LogCapture log;
+  LogCapture log;
   EXPECT_FALSE(library.Get("dust", {16, 16, Fit::Stretch})->Empty());
   EXPECT_EQ(draws, 2);
   EXPECT_TRUE(log.Contains("is damaged"));
@@ -100,7 +100,7 @@ TEST_F(ArtLibraryTest, ANewSizeOrChangedContentIsDrawnAfresh) {
 TEST_F(ArtLibraryTest, UnknownAndBrokenPicturesAreEmptyAndLogged) {
   ArtLibrary library(CacheDir());
   library.AddSvg("broken", "<svg");
-  testing::LogCapture log;
+  LogCapture log;
   const auto missing = library.Get("nowhere", {8, 8});
   ASSERT_NE(missing, nullptr);
   EXPECT_TRUE(missing->Empty());

@@ -151,7 +151,7 @@ TEST(Gradients, RadialRunsFromCentreOutAndKeepsStraightAlpha) {
 TEST(SoftShadow, ShadowOfAPictureIsBlurredAndGrownByItsRadius) {
   Image square = Image::Blank(40, 40);
   for (size_t i = 3; i < square.rgba.size(); i += 4) square.rgba[i] = 255;
-  const Colour ink{20, 10, 0, 200};
+  const Rgba8 ink{20, 10, 0, 200};
   const Image shadow = ShadowOf(square, 12, ink);
   ASSERT_EQ(shadow.width, 64);
   ASSERT_EQ(shadow.height, 64);

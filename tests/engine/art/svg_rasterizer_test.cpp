@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/art/log_capture.h"
+#include "engine/log/log_capture.h"
 
 namespace engine {
 namespace {
@@ -84,10 +84,10 @@ TEST(SvgRasterizer, BadPicturesAreLoggedAndGiveAnEmptyImage) {
   const char* bad[] = {"", "not svg at all", "<svg xmlns=\"http://www.w3.org/2000/svg\"><rect",
                        "<svg xmlns=\"http://www.w3.org/2000/svg\"></svg>"};
   for (const char* text : bad) {
-    testing::LogCapture log;
+    LogCapture log;
     const Image image = SvgRasterizer::Rasterize(text, {64, 64, Fit::Inside});
     EXPECT_TRUE(image.Empty()) << text;
-    EXPECT_TRUE(log.Contains("error SVG picture")) << text;
+    EXPECT_TRUE(log.Contains(spdlog::level::err, "SVG picture")) << text;
   }
 }
 

@@ -1,4 +1,4 @@
-#include "engine/art/colour.h"
+#include "engine/art/rgba8.h"
 
 #include <fmt/format.h>
 
@@ -17,7 +17,7 @@ int HexDigit(char c) {
 
 }  // namespace
 
-std::optional<Colour> Colour::FromHex(std::string_view hex) {
+std::optional<Rgba8> Rgba8::FromHex(std::string_view hex) {
   if (!hex.empty() && hex.front() == '#') hex.remove_prefix(1);
   if (hex.size() != 6 && hex.size() != 8) return std::nullopt;
   std::uint8_t channels[4] = {0, 0, 0, 255};
@@ -27,10 +27,10 @@ std::optional<Colour> Colour::FromHex(std::string_view hex) {
     if (hi < 0 || lo < 0) return std::nullopt;
     channels[i / 2] = static_cast<std::uint8_t>(hi * 16 + lo);
   }
-  return Colour{channels[0], channels[1], channels[2], channels[3]};
+  return Rgba8{channels[0], channels[1], channels[2], channels[3]};
 }
 
-std::string Colour::ToHex() const {
+std::string Rgba8::ToHex() const {
   return fmt::format("#{:02x}{:02x}{:02x}{:02x}", r, g, b, a);
 }
 
