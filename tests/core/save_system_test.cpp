@@ -9,9 +9,9 @@
 
 #include <gtest/gtest.h>
 
-#include "captured_log.h"
 #include "core/player_data_format.h"
 #include "core/save_system.h"
+#include "engine/log/log_capture.h"
 
 namespace handhold {
 namespace {
@@ -88,7 +88,7 @@ TEST_F(SaveSystemTest, UnreadableFilesAreKeptAsideAndReplacedByDefaults) {
     fs::remove_all(directory);
     fs::create_directories(directory);
     Write(directory / "playerdata.sav", c.bytes);
-    test::CapturedLog log;
+    engine::LogCapture log;
     SaveSystem saves(directory);
     EXPECT_EQ(saves.LoadPlayerData(), PlayerData{}) << c.what;
     EXPECT_TRUE(log.Contains("cannot be read")) << c.what;
@@ -112,7 +112,7 @@ TEST_F(SaveSystemTest, AFailedSaveKeepsThePreviousFile) {
   // A directory in the way of the rename makes the save fail after the temporary file is written.
   SaveSystem blocked(directory / "blocked");
   fs::create_directories(directory / "blocked" / "playerdata.sav" / "child");
-  test::CapturedLog log;
+  engine::LogCapture log;
   PlayerData changed;
   changed.currency = 5;
   EXPECT_FALSE(blocked.SavePlayerData(changed));

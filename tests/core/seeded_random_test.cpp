@@ -6,11 +6,11 @@
 
 #include <gtest/gtest.h>
 
-#include "captured_log.h"
 #include "core/date_time.h"
 #include "core/seeded_random.h"
 #include "core/seeded_randomisers.h"
 #include "core/simple_math.h"
+#include "engine/log/log_capture.h"
 
 namespace handhold {
 namespace {
@@ -135,7 +135,7 @@ TEST(SeededRandomisers, OffsettedSeedArithmetic) {
 }
 
 TEST(SeededRandomisers, SeedLogLinesAndStringForms) {
-  test::CapturedLog log;
+  engine::LogCapture log;
   SeededRandomisers randomisers;
   randomisers.SetRandomiserBaseSeed(std::string_view("abc"));
   EXPECT_EQ(randomisers.GetRandomiserBaseSeed(), 3589671.0f);
@@ -154,7 +154,7 @@ TEST(SeededRandomisers, SeedLogLinesAndStringForms) {
 }
 
 TEST(SeededRandomisers, UnknownAndDuplicateNamesAreLoggedAndHarmless) {
-  test::CapturedLog log;
+  engine::LogCapture log;
   SeededRandomisers randomisers;
   EXPECT_EQ(randomisers.GetSeededRandomInt(0, 100, "Nope"), 0);
   EXPECT_EQ(randomisers.GetSeededRandomFloat(1.0f, 2.0f, "Nope"), 0.0f);
