@@ -1,0 +1,251 @@
+#!/usr/bin/env python3
+"""Lays out the background pieces (backgrounds/*.svg): the rock face behind the climber.
+
+Each piece is 9 x 16 world units (900 x 1600). The face is built from rows of rock blocks.
+The row that straddles the join between two pieces is shared by every piece of an environment
+and is symmetric left to right, so any two pieces of one environment meet seamlessly, and so do
+pieces turned half a turn (which is how a dirt-to-ice piece serves as ice-to-dirt). A transition
+piece carries the lower environment's join at its bottom and the upper one's at its top.
+Run from anywhere; it rewrites every background file."""
+import os, random, math
+OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "backgrounds")
+W, H, SEAM = 900, 1600, 70   # SEAM: how far the shared join row reaches into each piece
+
+PAL = {
+    "dirt": dict(fills=["#B07A4F", "#A46F46", "#BC875A", "#9C6841"], line="#7A5234", crevice="#6A452B",
+                 hl="#D9A878", shade="#000", shade_op=.14, hold="#C89266", hold_shade="#7A5234"),
+    "ice":  dict(fills=["#BFEFFF", "#ADE6FA", "#CFF4FF", "#B5EAFC"], line="#7FC8E8", crevice="#6AB6DA",
+                 hl="#FFFFFF", shade="#3F8FBF", shade_op=.16, hold="#E6FAFF", hold_shade="#7FC8E8"),
+    "snow": dict(fills=["#F4F8FF", "#EAF1FC", "#F8FBFF", "#E3ECF9"], line="#A9BCD8", crevice="#8FA3C4",
+                 hl="#FFFFFF", shade="#5F7FB8", shade_op=.24, hold="#FFFFFF", hold_shade="#B8C8E0"),
+}
+
+def curve(rnd, y, amp, n=36):
+    """A gently wavy line across the piece: list of (x, y), a sum of two slow waves."""
+    waves = [(rnd.uniform(.5, 1) * amp, rnd.uniform(1, 2.5), rnd.uniform(0, 6.3)),
+             (rnd.uniform(.2, .45) * amp, rnd.uniform(3, 5), rnd.uniform(0, 6.3))]
+    return [(W * i / n, y + sum(a * math.sin(2 * math.pi * f * i / n + p) for a, f, p in waves)) for i in range(n + 1)]
+
+def at(c, x):
+    for (x0, y0), (x1, y1) in zip(c, c[1:]):
+        if x0 <= x <= x1:
+            return y0 + (y1 - y0) * (x - x0) / (x1 - x0)
+    return c[-1][1]
+
+def seg(c, xa, xb):
+    pts = [(xa, at(c, xa))] + [p for p in c if xa < p[0] < xb] + [(xb, at(c, xb))]
+    return pts
+
+def fmt(pts):
+    return " ".join(f"{x:.0f},{y:.0f}" for x, y in pts)
+
+def row(top, bot, joints, pal, rnd, dy=0, env_of=None):
+    """SVG for one row of blocks between two curves, split at joint x positions."""
+    out = []
+    for (xa, xa2), (xb, xb2) in zip(joints, joints[1:]):
+        p = pal if env_of is None else PAL[env_of((xa + xb) / 2)]
+        t = seg(top, xa, xb)
+        b = seg(bot, xa2, xb2)[::-1]
+        poly = [(x, y + dy) for x, y in t + b]
+        fill = rnd.choice(p["fills"])
+        out.append(f'<polygon points="{fmt(poly)}" fill="{fill}"/>')
+        # one soft shadow along the foot of the block, one highlight under its brow
+        sh = [(x, y + dy) for x, y in seg(bot, xa2, xb2)] + [(x, y + dy - 22) for x, y in seg(bot, xa2 + 6, xb2 - 6)[::-1]]
+        out.append(f'<polygon points="{fmt(sh)}" fill="{p["shade"]}" fill-opacity="{p["shade_op"]}"/>')
+        hl = [(x, y + dy + 9) for x, y in seg(top, xa + 14, xb - 14)]
+        out.append(f'<polyline points="{fmt(hl)}" fill="none" stroke="{p["hl"]}" stroke-opacity=".55" stroke-width="6" stroke-linecap="round"/>')
+        out.append(f'<polygon points="{fmt(poly)}" fill="none" stroke="{p["line"]}" stroke-width="6" stroke-linejoin="round"/>')
+    return out
+
+def joints_for(rnd, lo=140, hi=300, sym=False):
+    if sym:  # mirror-symmetric joints for the shared join row
+        xs, x = [], 450 - rnd.uniform(60, 120)
+        while x > 0:
+            xs.append(x); x -= rnd.uniform(lo, hi)
+        xs = sorted(xs + [W - v for v in xs])
+    else:
+        xs, x = [], rnd.uniform(lo, hi) * 0.6
+        while x < W - 60:
+            xs.append(x); x += rnd.uniform(lo, hi)
+    j = [(-40, -40)] + [(x, x + (0 if sym else rnd.uniform(-45, 45))) for x in xs] + [(W + 40, W + 40)]
+    return j
+
+def seam_rows(env):
+    """The shared join row of an environment: block outlines from y=-SEAM to +SEAM."""
+    rnd = random.Random("seam-" + env)
+    half = [(W * i / 10, SEAM + rnd.uniform(-14, 14)) for i in range(6)]
+    inner = half + [(W - x, y) for x, y in reversed(half[:-1])]   # symmetric wobble
+    outer = [(x, -y) for x, y in inner]
+    j = joints_for(rnd, 170, 260, sym=True)
+    r2 = random.Random("seamfill-" + env)
+    # the same blocks, drawn once at the top of a piece and once at its bottom
+    top = row(outer, inner, j, PAL[env], random.Random("seamfill-" + env))
+    bottom = row(outer, inner, j, PAL[env], random.Random("seamfill-" + env), dy=H)
+    return top, bottom, inner
+
+def hold(rnd, x, y, p):
+    w = rnd.uniform(22, 40); h = w * rnd.uniform(.45, .6)
+    return (f'<path d="M{x-w/2:.0f} {y:.0f}Q{x-w/2:.0f} {y-h:.0f} {x:.0f} {y-h:.0f}Q{x+w/2:.0f} {y-h:.0f} {x+w/2:.0f} {y:.0f}Z" '
+            f'fill="{p["hold"]}" stroke="{p["line"]}" stroke-width="4" stroke-linejoin="round"/>'
+            f'<path d="M{x-w/2+4:.0f} {y+3:.0f}Q{x:.0f} {y+h*0.7:.0f} {x+w/2-4:.0f} {y+3:.0f}Z" fill="{p["hold_shade"]}" fill-opacity=".6"/>')
+
+def tuft(rnd, x, y):
+    s = rnd.uniform(.8, 1.3)
+    blades = " ".join(f"M{x+dx*s:.0f} {y:.0f}q{dx*s*0.4:.0f} {-12*s:.0f} {dx*s*1.2:.0f} {-h*s:.0f}"
+                      for dx, h in ((-8, 20), (-2, 28), (5, 24), (10, 16)))
+    return (f'<path d="{blades}" fill="none" stroke="#3E6B2A" stroke-width="7" stroke-linecap="round"/>'
+            f'<path d="{blades}" fill="none" stroke="#7DB14F" stroke-width="3.5" stroke-linecap="round"/>')
+
+def crack(rnd, x, y, p, length=120):
+    pts = [(x, y)]
+    for _ in range(4):
+        x += rnd.uniform(-22, 22); y += length / 4
+        pts.append((x, y))
+    return (f'<polyline points="{fmt(pts)}" fill="none" stroke="{p["crevice"]}" stroke-width="5" stroke-linecap="round" stroke-linejoin="round"/>'
+            f'<polyline points="{fmt([(a + 4, b) for a, b in pts])}" fill="none" stroke="{p["hl"]}" stroke-opacity=".6" stroke-width="2.5" stroke-linecap="round"/>')
+
+def icicles(rnd, c, x0, x1, p):
+    out = []
+    x = x0 + rnd.uniform(10, 40)
+    while x < x1 - 10:
+        y = at(c, x); L = rnd.uniform(26, 64); w = rnd.uniform(10, 18)
+        out.append(f'<path d="M{x-w/2:.0f} {y-4:.0f}L{x:.0f} {y+L:.0f}L{x+w/2:.0f} {y-4:.0f}Z" fill="#E6FAFF" stroke="#7FC8E8" stroke-width="3.5" stroke-linejoin="round"/>'
+                   f'<path d="M{x-1:.0f} {y+2:.0f}L{x:.0f} {y+L*0.6:.0f}" stroke="#FFF" stroke-width="2.5" stroke-linecap="round"/>')
+        x += rnd.uniform(24, 70)
+    return out
+
+def drift(rnd, c, x0, x1):
+    """A soft pillow of snow lying along a rock edge, blue in its shade."""
+    n = 6
+    xs = [x0 + (x1 - x0) * i / n for i in range(n + 1)]
+    top = [(x, at(c, x) - (0 if i in (0, n) else rnd.uniform(14, 28))) for i, x in enumerate(xs)]
+    d = f"M{top[0][0]:.0f} {top[0][1]:.0f}"
+    for (ax, ay), (bx, by) in zip(top, top[1:]):
+        d += f"Q{ax + (bx - ax) / 2:.0f} {min(ay, by) - 8:.0f} {bx:.0f} {by:.0f}"
+    lip = [(x, at(c, x) + (0 if i in (0, n) else rnd.uniform(8, 16))) for i, x in enumerate(xs)][::-1]
+    for (ax, ay), (bx, by) in zip(lip, lip[1:]):
+        d += f"Q{ax + (bx - ax) / 2:.0f} {max(ay, by) + 6:.0f} {bx:.0f} {by:.0f}"
+    d += "Z"
+    return [f'<path d="{d}" fill="#F8FBFF" stroke="#A9BCD8" stroke-width="4" stroke-linejoin="round"/>',
+            f'<polyline points="{fmt([(x, y - 4) for x, y in lip[1:-1]])}" fill="none" stroke="#B8C8E0" stroke-width="6" stroke-linecap="round"/>']
+
+def boulder(rnd, x, y, p):
+    r = rnd.uniform(60, 110)
+    pts = [(x + r * math.cos(a) * rnd.uniform(.8, 1.15), y + r * .75 * math.sin(a) * rnd.uniform(.8, 1.1))
+           for a in [i * math.pi / 4 for i in range(8)]]
+    d = "M" + " ".join(f"{(pts[i][0]+pts[i-1][0])/2:.0f},{(pts[i][1]+pts[i-1][1])/2:.0f} Q{pts[i][0]:.0f},{pts[i][1]:.0f}" for i in range(8))
+    d = d.replace(" Q", "Q", 1)
+    # a closed smooth blob through the midpoints, with each corner as a control point
+    mids = [((pts[i][0] + pts[(i + 1) % 8][0]) / 2, (pts[i][1] + pts[(i + 1) % 8][1]) / 2) for i in range(8)]
+    d = f"M{mids[-1][0]:.0f} {mids[-1][1]:.0f}" + "".join(f"Q{pts[i][0]:.0f} {pts[i][1]:.0f} {mids[i][0]:.0f} {mids[i][1]:.0f}" for i in range(8)) + "Z"
+    fill = p["fills"][2]
+    return [f'<path d="{d}" fill="{fill}"/>',
+            f'<ellipse cx="{x+r*.25:.0f}" cy="{y+r*.3:.0f}" rx="{r*.75:.0f}" ry="{r*.4:.0f}" fill="{p["shade"]}" fill-opacity="{p["shade_op"]+.04:.2f}"/>',
+            f'<ellipse cx="{x-r*.35:.0f}" cy="{y-r*.35:.0f}" rx="{r*.35:.0f}" ry="{r*.16:.0f}" fill="{p["hl"]}" fill-opacity=".6" transform="rotate(-20 {x-r*.35:.0f} {y-r*.35:.0f})"/>',
+            f'<path d="{d}" fill="none" stroke="{p["line"]}" stroke-width="6" stroke-linejoin="round"/>']
+
+def piece(name, lower, upper, seed, comment):
+    rnd = random.Random(seed)
+    top_seam, _, top_inner = seam_rows(upper)
+    _, bot_seam, bot_inner = seam_rows(lower)
+    bot_inner = [(x, H - y) for x, y in bot_inner]
+    # wobbly transition line for two-environment pieces
+    mid = curve(rnd, 800, 120, 6)
+    def env_at(x, y):
+        if lower == upper: return lower
+        return upper if y < at(mid, x) else lower
+    # interior rows between the two join rows
+    cuts, y = [], SEAM + rnd.uniform(170, 280)
+    while y < H - SEAM - 150:
+        cuts.append(curve(rnd, y, 40)); y += rnd.uniform(170, 340)
+    bounds = [top_inner] + cuts + [bot_inner]
+    body, extras, bands = [], [], []
+    base_pal = PAL[env_at(450, 800)]
+    for a, b in zip(bounds, bounds[1:]):
+        ym = (at(a, 450) + at(b, 450)) / 2
+        env_of = (lambda x, ym=ym: env_at(x, ym)) if lower != upper else None
+        body += row(a, b, joints_for(rnd), PAL[env_at(450, ym)], rnd, env_of=env_of)
+        bands.append((a, b, ym))
+    # features on the face: holds, cracks, tufts, icicles, drifts
+    for a, b, ym in bands:
+        for _ in range(rnd.randint(3, 5)):
+            x = rnd.uniform(50, W - 50); yy = rnd.uniform(at(a, x) + 30, at(b, x) - 20)
+            extras.append(hold(rnd, x, yy, PAL[env_at(x, yy)]))
+        x = rnd.uniform(80, W - 80)
+        e = env_at(x, ym)
+        if rnd.random() < .8:
+            extras.append(crack(rnd, x, at(a, x) + 12, PAL[e], min(160, at(b, x) - at(a, x) - 30)))
+        for _ in range(rnd.randint(1, 3)):
+            x = rnd.uniform(40, W - 40); e = env_at(x, at(b, x) - 5)
+            if e == "dirt": extras.append(tuft(rnd, x, at(b, x) + 2))
+        if "ice" in (lower, upper) or lower == "ice":
+            x0 = rnd.uniform(0, W - 300)
+            if env_at(x0 + 150, at(b, x0 + 150) - 10) == "ice": extras += icicles(rnd, b, x0, x0 + rnd.uniform(120, 300), PAL["ice"])
+        for _ in range(2):
+            x0 = rnd.uniform(-50, W - 250)
+            if env_at(x0 + 150, at(a, x0 + 150) + 10) == "snow": extras += drift(rnd, a, x0, x0 + rnd.uniform(200, 420))
+    # a few big boulders break up the rows
+    for _ in range(rnd.randint(2, 4)):
+        x, yy = rnd.uniform(90, W - 90), rnd.uniform(SEAM + 150, H - SEAM - 150)
+        extras += boulder(rnd, x, yy, PAL[env_at(x, yy)])
+    # glassy shine across the ice
+    for _ in range(3):
+        x, yy = rnd.uniform(0, W), rnd.uniform(SEAM + 200, H - SEAM - 200)
+        if env_at(x, yy) == "ice":
+            extras.append(f'<path d="M{x-90:.0f} {yy+150:.0f}L{x+60:.0f} {yy-150:.0f}h34L{x-56:.0f} {yy+150:.0f}Z" fill="#FFF" fill-opacity=".28"/>')
+    # glints of frost on ice and snow
+    for _ in range(8):
+        x, yy = rnd.uniform(40, W - 40), rnd.uniform(SEAM + 40, H - SEAM - 40)
+        if env_at(x, yy) != "dirt":
+            s = rnd.uniform(6, 11)
+            extras.append(f'<path d="M{x:.0f} {yy-s:.0f}Q{x+1:.0f} {yy-1:.0f} {x+s:.0f} {yy:.0f}Q{x+1:.0f} {yy+1:.0f} {x:.0f} {yy+s:.0f}Q{x-1:.0f} {yy+1:.0f} {x-s:.0f} {yy:.0f}Q{x-1:.0f} {yy-1:.0f} {x:.0f} {yy-s:.0f}Z" fill="#FFF"/>')
+    lines = [f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {W} {H}" width="{W}" height="{H}">',
+             f'  <!-- {comment} -->',
+             f'  <rect width="{W}" height="{H}" fill="{PAL[lower]["crevice"]}"/>']
+    if lower != upper:
+        lines.append(f'  <rect width="{W}" height="800" fill="{PAL[upper]["crevice"]}"/>')
+    blend = []
+    if lower != upper:
+        # the upper environment's colour creeps down over the lower one around the change
+        c = PAL[upper]["fills"][0]
+        blend = [f'<defs><linearGradient id="blend" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="{c}" stop-opacity="0"/>'
+                 f'<stop offset=".4" stop-color="{c}" stop-opacity=".5"/><stop offset="1" stop-color="{c}" stop-opacity="0"/></linearGradient></defs>',
+                 f'<rect y="560" width="{W}" height="600" fill="url(#blend)"/>']
+    lines += ["  " + s for s in body + blend + top_seam + bot_seam + extras]
+    lines.append("</svg>")
+    with open(os.path.join(OUT, name), "w") as f:
+        f.write("\n".join(lines) + "\n")
+
+def sky(name, seed, comment):
+    rnd = random.Random(seed)
+    out = [f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {W} {H}" width="{W}" height="{H}">',
+           f'  <!-- {comment} -->',
+           '  <defs><linearGradient id="s" x1="0" y1="0" x2="1" y2="0">'
+           '<stop offset="0" stop-color="#3C7DD9"/><stop offset=".18" stop-color="#6FAEEE"/><stop offset=".5" stop-color="#9FD8FF"/><stop offset=".82" stop-color="#6FAEEE"/><stop offset="1" stop-color="#3C7DD9"/>'
+           '</linearGradient></defs>',
+           f'  <rect width="{W}" height="{H}" fill="url(#s)"/>']
+    ys = [260, 700, 1120, 1420] if seed % 2 else [180, 560, 980, 1340]
+    for y in ys:
+        x = rnd.uniform(120, W - 120); s = rnd.uniform(.8, 1.3)
+        puffs = [(-90, 10, 45), (-40, -20, 60), (30, -30, 55), (85, 5, 42), (0, 15, 50)]
+        cl = "".join(f'<circle cx="{x+dx*s:.0f}" cy="{y+dy*s:.0f}" r="{r*s:.0f}"/>' for dx, dy, r in puffs)
+        out.append(f'  <g fill="#FFFFFF" stroke="#7FB5E8" stroke-width="8">{cl}</g>')
+        out.append(f'  <g fill="#FFFFFF">{cl}</g>')
+        out.append(f'  <path d="M{x-120*s:.0f} {y+30*s:.0f}Q{x:.0f} {y+70*s:.0f} {x+115*s:.0f} {y+30*s:.0f}Q{x:.0f} {y+45*s:.0f} {x-120*s:.0f} {y+30*s:.0f}Z" fill="#B8D8F5"/>')
+        out.append(f'  <ellipse cx="{x-30*s:.0f}" cy="{y-50*s:.0f}" rx="{26*s:.0f}" ry="{10*s:.0f}" fill="#FFF" opacity=".9"/>')
+    for _ in range(3):
+        x, y, s = rnd.uniform(60, W - 60), rnd.uniform(100, H - 100), rnd.uniform(.5, .8)
+        out.append(f'  <path d="M{x-60*s:.0f} {y:.0f}Q{x:.0f} {y-40*s:.0f} {x+60*s:.0f} {y:.0f}Z" fill="#FFF" opacity=".45"/>')
+    out.append("</svg>")
+    with open(os.path.join(OUT, name), "w") as f:
+        f.write("\n".join(out) + "\n")
+
+if __name__ == "__main__":
+    for i in (1, 2, 3):
+        piece(f"background_dirt_{i}.svg", "dirt", "dirt", f"dirt{i}", f"Dirt face {i}: ochre and umber rock with small holds and grass tufts.")
+        piece(f"background_ice_{i}.svg", "ice", "ice", f"ice{i}", f"Ice face {i}: pale cyan rock under clear ice, cracks and icicles.")
+        piece(f"background_snow_{i}.svg", "snow", "snow", f"snow{i}", f"Snow face {i}: snow-packed rock, white with blue shadows.")
+    for i in (1, 2):
+        piece(f"background_dirt_to_ice_{i}.svg", "dirt", "ice", f"d2i{i}", f"Dirt to ice {i}: dirt rock below, freezing over towards the top. Turned half a turn it serves as ice to dirt.")
+        piece(f"background_ice_to_snow_{i}.svg", "ice", "snow", f"i2s{i}", f"Ice to snow {i}: ice below, snow drifting over it towards the top. Turned half a turn it serves as snow to ice.")
+        sky(f"background_sky_{i}.svg", i, f"Open sky {i}: light at the centre, deep blue at the sides, a few clouds.")
