@@ -1,21 +1,26 @@
 #include "engine/render/geometry_batcher.h"
 
+#include "engine/render/visible_trim.h"
+
 namespace engine {
 
 RenderStats GeometryBatcher::Draw(SDL_Renderer* renderer, const TextureStore& textures,
-                                  const DrawList& list) {
+                                  const DrawList& list, size_t first) {
   vertices.clear();
   indices.clear();
   batches = 0;
   SDL_Texture* current = nullptr;
   SDL_BlendMode currentBlend = SDL_BLENDMODE_BLEND;
   size_t drawn = 0;
-  for (const DrawCommand& cmd : list.Commands()) {
+  for (size_t i = first; i < list.Commands().size(); ++i) {
+    const DrawCommand& queued = list.Commands()[i];
+    DrawCommand cmd = queued;
     SDL_Texture* texture = nullptr;
     bool opaque = true;
     if (cmd.texture.Valid()) {
       const TextureInfo* info = textures.Get(cmd.texture);
-      if (!info) continue;  // released since it was queued: nothing to show
+      // Released since it was queued, or nothing visible in the part shown: nothing to draw.
+      if (!info || !TrimToVisible(cmd, *info)) continue;
       texture = info->texture;
       opaque = info->opaque;
     }

@@ -21,7 +21,8 @@ struct RenderStats {
 class GeometryBatcher {
  public:
   // Draws the (already sorted) commands in order.
-  RenderStats Draw(SDL_Renderer* renderer, const TextureStore& textures, const DrawList& list);
+  RenderStats Draw(SDL_Renderer* renderer, const TextureStore& textures, const DrawList& list,
+                   size_t first = 0);
 
  private:
   void Flush(SDL_Renderer* renderer, SDL_Texture* texture, SDL_BlendMode blend);

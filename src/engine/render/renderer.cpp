@@ -88,17 +88,46 @@ void Renderer::BeginFrame(DrawList& list, Color clear) {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer, &w, &h);
   list.Reset(w, h);
-  SDL_SetRenderDrawColor(renderer, Color::ToByte(clear.r), Color::ToByte(clear.g),
-                         Color::ToByte(clear.b), Color::ToByte(clear.a));
-  SDL_RenderClear(renderer);
+  clearColor = clear;
+  clearPending = true;
+}
+
+bool Renderer::CoversTarget(const DrawList& list, const DrawCommand& first) const {
+  if (first.color.a != 255) return false;
+  if (first.texture.Valid()) {
+    const TextureInfo* info = textures->Get(first.texture);
+    if (!info || !info->opaque) return false;
+  }
+  // Axis-aligned and reaching every edge (corners: bottom-left, bottom-right, top-right, top-left).
+  const SDL_FPoint* c = first.corners;
+  if (c[0].y != c[1].y || c[0].x != c[3].x || c[1].x <= c[0].x || c[3].y >= c[0].y) return false;
+  return c[0].x <= 0 && c[1].x >= list.Width() && c[3].y <= 0 && c[0].y >= list.Height();
 }
 
 RenderStats Renderer::Draw(DrawList& list) {
   list.Sort();
-  return batcher.Draw(renderer, *textures, list);
+  // Everything behind the last opaque full-target picture is hidden: start drawing there.
+  const std::vector<DrawCommand>& commands = list.Commands();
+  size_t first = commands.size();
+  while (first > 0 && !CoversTarget(list, commands[first - 1])) --first;
+  const bool covered = first > 0;
+  if (covered) --first;
+  if (clearPending && !covered) {
+    SDL_SetRenderDrawColor(renderer, Color::ToByte(clearColor.r), Color::ToByte(clearColor.g),
+                           Color::ToByte(clearColor.b), Color::ToByte(clearColor.a));
+    SDL_RenderClear(renderer);
+  }
+  clearPending = false;
+  if (accelerated) return batcher.Draw(renderer, *textures, list, first);
+  return softwareDrawer.Draw(renderer, *textures, list, first);
 }
 
 void Renderer::Present() {
+  if (clearPending) {
+    // Nothing was drawn this frame: show the clear colour, not the last frame's leftovers.
+    DrawList empty;
+    Draw(empty);
+  }
   if (window) SDL_RenderPresent(renderer);
   // A software renderer on a surface draws as commands arrive once flushed; nothing to swap.
   else

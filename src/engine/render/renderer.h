@@ -16,6 +16,7 @@
 #include "engine/render/color.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/geometry_batcher.h"
+#include "engine/render/software_drawer.h"
 #include "engine/render/texture_store.h"
 
 namespace engine {
@@ -45,9 +46,11 @@ class Renderer {
   bool Headless() const { return surface != nullptr; }
   TextureStore& Textures() { return *textures; }
 
-  // Starts a frame: clears the target and resets the list to the target's size.
+  // Starts a frame: resets the list to the target's size and sets the colour behind everything.
   void BeginFrame(DrawList& list, Color clear);
-  // Sorts the list and draws it.
+  // Sorts the list and draws it. The first draw of a frame clears the target first, unless an
+  // opaque picture covers all of it (the usual background); then the clear and whatever lies
+  // behind that picture are skipped, as they would only cost fill rate.
   RenderStats Draw(DrawList& list);
   // Shows the frame in the window (headless: nothing to show; the surface keeps it).
   void Present();
@@ -62,12 +65,16 @@ class Renderer {
 
  private:
   Renderer() = default;
+  bool CoversTarget(const DrawList& list, const DrawCommand& cmd) const;
 
   SDL_Window* window = nullptr;
   SDL_Surface* surface = nullptr;
   SDL_Renderer* renderer = nullptr;
   std::unique_ptr<TextureStore> textures;
   GeometryBatcher batcher;
+  SoftwareDrawer softwareDrawer;
+  Color clearColor = Color::Black();
+  bool clearPending = false;
   bool accelerated = false;
   bool videoStarted = false;
 };

@@ -2,6 +2,8 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
+
 #include "engine/render/alpha_bleed.h"
 
 namespace engine {
@@ -17,9 +19,27 @@ bool IsOpaque(const Image& image) {
   }
   return true;
 }
+
+SDL_Rect VisibleBounds(const Image& image) {
+  int minX = image.width, minY = image.height, maxX = -1, maxY = -1;
+  for (int y = 0; y < image.height; ++y) {
+    for (int x = 0; x < image.width; ++x) {
+      if (image.Pixel(x, y)[3] == 0) continue;
+      minX = std::min(minX, x);
+      maxX = std::max(maxX, x);
+      minY = std::min(minY, y);
+      maxY = std::max(maxY, y);
+    }
+  }
+  if (maxX < 0) return {0, 0, 0, 0};
+  return {minX, minY, maxX - minX + 1, maxY - minY + 1};
+}
 }  // namespace
 
-TextureStore::TextureStore(SDL_Renderer* renderer) : renderer(renderer) {}
+TextureStore::TextureStore(SDL_Renderer* renderer) : renderer(renderer) {
+  SDL_RendererInfo info;
+  keepPixels = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
 
 TextureStore::~TextureStore() {
   for (Slot& slot : slots) Destroy(slot);
@@ -78,19 +98,55 @@ bool TextureStore::Upload(Slot& slot, const Image& image) {
   const bool opaque = IsOpaque(image);
   Image bled = image;
   if (!opaque) BleedTransparentEdges(bled);
-  std::vector<std::uint8_t> converted(bled.rgba.size());
+  std::vector<std::uint32_t> converted(static_cast<size_t>(image.width) * image.height);
   SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, bled.rgba.data(),
                     image.width * 4, kTextureFormat, converted.data(), image.width * 4);
   SDL_UpdateTexture(texture, nullptr, converted.data(), image.width * 4);
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-  slot.info = TextureInfo{texture, image.width, image.height, opaque};
+  slot.info =
+      TextureInfo{texture, image.width, image.height, opaque,
+                  opaque ? SDL_Rect{0, 0, image.width, image.height} : VisibleBounds(image)};
+  if (keepPixels) slot.pixels = std::move(converted);
   return true;
 }
 
 void TextureStore::Destroy(Slot& slot) {
   if (slot.info.texture) SDL_DestroyTexture(slot.info.texture);
+  for (SDL_Texture*& mirrored : slot.mirrored) {
+    if (mirrored) SDL_DestroyTexture(mirrored);
+    mirrored = nullptr;
+  }
   slot.info = {};
+  slot.pixels.clear();
+}
+
+SDL_Texture* TextureStore::Mirrored(TextureHandle handle, bool flipX, bool flipY) {
+  if (!Get(handle)) return nullptr;
+  Slot& slot = slots[handle.index];
+  if (!flipX && !flipY) return slot.info.texture;
+  if (slot.pixels.empty()) return nullptr;
+  const int variant = flipX && flipY ? 2 : (flipY ? 1 : 0);
+  if (slot.mirrored[variant]) return slot.mirrored[variant];
+  const int w = slot.info.width;
+  const int h = slot.info.height;
+  std::vector<std::uint32_t> flipped(slot.pixels.size());
+  for (int y = 0; y < h; ++y) {
+    const int sy = flipY ? h - 1 - y : y;
+    for (int x = 0; x < w; ++x) {
+      flipped[static_cast<size_t>(y) * w + x] =
+          slot.pixels[static_cast<size_t>(sy) * w + (flipX ? w - 1 - x : x)];
+    }
+  }
+  SDL_Texture* texture =
+      SDL_CreateTexture(renderer, kTextureFormat, SDL_TEXTUREACCESS_STATIC, w, h);
+  if (!texture) return nullptr;
+  SDL_UpdateTexture(texture, nullptr, flipped.data(), w * 4);
+  SDL_ScaleMode mode = SDL_ScaleModeLinear;
+  SDL_GetTextureScaleMode(slot.info.texture, &mode);
+  SDL_SetTextureScaleMode(texture, mode);
+  slot.mirrored[variant] = texture;
+  return texture;
 }
 
 TextureHandle TextureStore::Find(std::string_view key) const {
@@ -120,7 +176,12 @@ void TextureStore::Release(TextureHandle handle) {
 }
 
 void TextureStore::SetScaleMode(TextureHandle handle, SDL_ScaleMode mode) {
-  if (const TextureInfo* info = Get(handle)) SDL_SetTextureScaleMode(info->texture, mode);
+  if (!Get(handle)) return;
+  Slot& slot = slots[handle.index];
+  SDL_SetTextureScaleMode(slot.info.texture, mode);
+  for (SDL_Texture* mirrored : slot.mirrored) {
+    if (mirrored) SDL_SetTextureScaleMode(mirrored, mode);
+  }
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -23,6 +24,7 @@ struct TextureInfo {
   int width = 0;
   int height = 0;
   bool opaque = false;  // every pixel has alpha 255: drawn without blending when untinted alpha
+  SDL_Rect visible{0, 0, 0, 0};  // the smallest rectangle holding every non-transparent pixel
 };
 
 class TextureStore {
@@ -42,11 +44,17 @@ class TextureStore {
   void Release(TextureHandle handle);
   // Linear (the default) for art drawn at any scale; nearest for pictures drawn 1:1.
   void SetScaleMode(TextureHandle handle, SDL_ScaleMode mode);
+  // The picture mirrored, made on first use. SDL's software renderer can only flip through its
+  // rotation path, many times slower than a plain blit, so it draws flipped sprites from these.
+  // Nullptr for an invalid handle or when the store does not keep pixels (accelerated renderers).
+  SDL_Texture* Mirrored(TextureHandle handle, bool flipX, bool flipY);
   size_t Count() const { return live; }
 
  private:
   struct Slot {
     TextureInfo info;
+    std::vector<std::uint32_t> pixels;  // ARGB, kept for mirroring when drawing in software
+    SDL_Texture* mirrored[3] = {nullptr, nullptr, nullptr};  // flip x, flip y, both
     std::uint32_t generation = 1;
     std::string key;
     bool used = false;
@@ -55,6 +63,7 @@ class TextureStore {
   void Destroy(Slot& slot);
 
   SDL_Renderer* renderer;
+  bool keepPixels = false;
   std::vector<Slot> slots;
   std::vector<std::uint32_t> freeSlots;
   std::unordered_map<std::string, std::uint32_t> byKey;

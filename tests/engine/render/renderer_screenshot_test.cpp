@@ -1,6 +1,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <filesystem>
@@ -118,6 +119,83 @@ TEST_F(HeadlessFrame, TintAndAlphaBlendOverWhatIsBelow) {
   EXPECT_EQ(pink[0], 255);
   EXPECT_NEAR(pink[1], 127, 2);
   EXPECT_NEAR(pink[2], 127, 2);
+}
+
+TEST_F(HeadlessFrame, PicturesWithWideTransparentMarginsDrawOnlyTheirVisiblePartInPlace) {
+  // A 16 x 16 picture whose only visible pixels are a 4 x 4 block at columns 8..11, rows 2..5.
+  Image image = Image::Blank(16, 16);
+  for (int y = 2; y < 6; ++y) {
+    for (int x = 8; x < 12; ++x) {
+      std::uint8_t* p = image.Pixel(x, y);
+      p[0] = 255;
+      p[3] = 255;
+    }
+  }
+  const TextureHandle texture = renderer->Textures().Create(image);
+  renderer->BeginFrame(list, Color::Black());
+  // Drawn 160 pixels square with its bottom-left at (100, 100), so its top is row 700 from the top
+  // of the frame: 10 pixels per texel put the block at x 180..220 and rows 720..760.
+  list.AddQuad({}, texture, ScreenQuad::FromRect({100, 100, 160, 160}));
+  list.AddQuad({}, texture, ScreenQuad::FromRect({300, 100, 160, 160}).Flipped(true, false));
+  renderer->Draw(list);
+  Image frame;
+  ASSERT_TRUE(renderer->ReadPixels(frame));
+  // Probes keep a texel clear of the edges, where filtering fades the block out.
+  EXPECT_EQ(frame.Pixel(200, 740)[0], 255) << "inside the block";
+  EXPECT_EQ(frame.Pixel(165, 740)[0], 0) << "left of the block";
+  EXPECT_EQ(frame.Pixel(235, 740)[0], 0) << "right of the block";
+  EXPECT_EQ(frame.Pixel(200, 705)[0], 0) << "above the block";
+  EXPECT_EQ(frame.Pixel(200, 775)[0], 0) << "below the block";
+  // Mirrored, the block sits at texels 16 - 12 = 4 .. 8: x 340..380.
+  EXPECT_EQ(frame.Pixel(360, 740)[0], 255) << "inside the mirrored block";
+  EXPECT_EQ(frame.Pixel(400, 740)[0], 0) << "where the block would be unmirrored";
+}
+
+TEST_F(HeadlessFrame, RotatedQuadsLandWhereTheCameraPutsThem) {
+  Image white = Image::Blank(4, 4);
+  std::fill(white.rgba.begin(), white.rgba.end(), 255);
+  const TextureHandle texture = renderer->Textures().Create(white);
+  renderer->BeginFrame(list, Color::Black());
+  // A 4 x 1 bar turned a quarter turn at world (0, 100), the view's centre: it stands upright,
+  // 60 pixels wide and 240 tall around pixel (270, 480).
+  const WorldQuad bar{.position = {0, 100}, .size = {4, 1}, .rotation = 3.14159265f / 2};
+  list.AddQuad({}, texture, bar.ToScreen(camera));
+  renderer->Draw(list);
+  Image frame;
+  ASSERT_TRUE(renderer->ReadPixels(frame));
+  EXPECT_EQ(frame.Pixel(270, 480)[0], 255);
+  EXPECT_EQ(frame.Pixel(270, 370)[0], 255) << "near the top end";
+  EXPECT_EQ(frame.Pixel(270, 590)[0], 255) << "near the bottom end";
+  EXPECT_EQ(frame.Pixel(330, 480)[0], 0) << "where the unturned bar would reach";
+  EXPECT_EQ(frame.Pixel(270, 620)[0], 0) << "past the bottom end";
+}
+
+TEST_F(HeadlessFrame, AFullScreenOpaqueBackgroundHidesWhatIsBehindIt) {
+  Image sky = Image::Blank(54, 96);
+  for (size_t i = 0; i < sky.rgba.size(); i += 4) {
+    sky.rgba[i + 2] = 255;
+    sky.rgba[i + 3] = 255;
+  }
+  const TextureHandle background = renderer->Textures().Create(sky);
+  renderer->BeginFrame(list, Color::FromHex(0xFF0000));
+  list.AddRect({-1, 0, 0}, SDL_FRect{0, 0, 100, 100}, Color::FromHex(0x00FF00));  // behind
+  list.AddQuad({}, background, ScreenQuad::FromRect({0, 0, 540, 960}));
+  list.AddRect({1, 0, 0}, SDL_FRect{0, 0, 10, 10}, Color::White());  // in front
+  const RenderStats stats = renderer->Draw(list);
+  EXPECT_EQ(stats.commands, 2u);
+  Image frame;
+  ASSERT_TRUE(renderer->ReadPixels(frame));
+  const std::uint8_t* hidden = frame.Pixel(50, 910);
+  EXPECT_EQ(hidden[1], 0);
+  EXPECT_EQ(hidden[2], 255);
+  EXPECT_EQ(frame.Pixel(5, 955)[1], 255) << "what is in front still draws";
+
+  // A frame with nothing drawn shows the clear colour, not the last frame.
+  renderer->BeginFrame(list, Color::FromHex(0xFF0000));
+  renderer->Present();
+  ASSERT_TRUE(renderer->ReadPixels(frame));
+  EXPECT_EQ(frame.Pixel(50, 910)[0], 255);
+  EXPECT_EQ(frame.Pixel(50, 910)[2], 0);
 }
 
 TEST_F(HeadlessFrame, TexturesReleasedAfterQueuingAreSkipped) {

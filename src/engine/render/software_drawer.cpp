@@ -1,0 +1,93 @@
+#include "engine/render/software_drawer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/visible_trim.h"
+
+namespace engine {
+
+namespace {
+constexpr float kAxisTolerance = 0.01f;  // pixels
+
+bool AxisAligned(const DrawCommand& cmd) {
+  return std::abs(cmd.corners[0].y - cmd.corners[1].y) < kAxisTolerance &&
+         std::abs(cmd.corners[0].x - cmd.corners[3].x) < kAxisTolerance;
+}
+
+SDL_FRect Bounds(const DrawCommand& cmd) {
+  const float x0 = std::min(cmd.corners[0].x, cmd.corners[1].x);
+  const float y0 = std::min(cmd.corners[0].y, cmd.corners[3].y);
+  return {x0, y0, std::abs(cmd.corners[1].x - cmd.corners[0].x),
+          std::abs(cmd.corners[3].y - cmd.corners[0].y)};
+}
+
+const int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
+}  // namespace
+
+RenderStats SoftwareDrawer::Draw(SDL_Renderer* renderer, TextureStore& textures,
+                                 const DrawList& list, size_t first) {
+  size_t drawn = 0;
+  for (size_t i = first; i < list.Commands().size(); ++i) {
+    const DrawCommand& queued = list.Commands()[i];
+    DrawCommand cmd = queued;
+    const SDL_Color& c = cmd.color;
+    if (!cmd.texture.Valid()) {
+      SDL_SetRenderDrawBlendMode(renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+      if (AxisAligned(cmd)) {
+        SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+        const SDL_FRect rect = Bounds(cmd);
+        SDL_RenderFillRectF(renderer, &rect);
+      } else {
+        DrawTriangles(renderer, nullptr, cmd);
+      }
+      ++drawn;
+      continue;
+    }
+    const TextureInfo* info = textures.Get(cmd.texture);
+    if (!info || !TrimToVisible(cmd, *info)) continue;
+    const bool opaque = info->opaque && c.a == 255;
+    if (!AxisAligned(cmd)) {
+      SDL_SetTextureBlendMode(info->texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+      DrawTriangles(renderer, info->texture, cmd);
+      ++drawn;
+      continue;
+    }
+    const bool flipX = cmd.corners[1].x < cmd.corners[0].x;
+    const bool flipY = cmd.corners[3].y > cmd.corners[0].y;
+    SDL_Texture* texture = textures.Mirrored(cmd.texture, flipX, flipY);
+    if (!texture) texture = info->texture;
+    UvRect uv = cmd.uv;
+    if (flipX) uv = {1 - uv.u1, uv.v0, 1 - uv.u0, uv.v1};
+    if (flipY) uv = {uv.u0, 1 - uv.v1, uv.u1, 1 - uv.v0};
+    const int sx = static_cast<int>(std::lround(uv.u0 * info->width));
+    const int sy = static_cast<int>(std::lround(uv.v0 * info->height));
+    const SDL_Rect source{sx, sy, static_cast<int>(std::lround(uv.u1 * info->width)) - sx,
+                          static_cast<int>(std::lround(uv.v1 * info->height)) - sy};
+    if (source.w <= 0 || source.h <= 0) continue;
+    const SDL_FRect target = Bounds(cmd);
+    SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    SDL_RenderCopyF(renderer, texture, &source, &target);
+    ++drawn;
+  }
+  // Every command is its own call here; there is nothing to batch in a software blitter.
+  return {drawn, drawn};
+}
+
+void SoftwareDrawer::DrawTriangles(SDL_Renderer* renderer, SDL_Texture* texture,
+                                   const DrawCommand& cmd) {
+  const UvRect& uv = cmd.uv;
+  const SDL_Vertex quad[4] = {{cmd.corners[0], cmd.color, {uv.u0, uv.v1}},
+                              {cmd.corners[1], cmd.color, {uv.u1, uv.v1}},
+                              {cmd.corners[2], cmd.color, {uv.u1, uv.v0}},
+                              {cmd.corners[3], cmd.color, {uv.u0, uv.v0}}};
+  if (texture) {
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+  }
+  SDL_RenderGeometry(renderer, texture, quad, 4, kQuadIndices, 6);
+}
+
+}  // namespace engine
