@@ -1,0 +1,120 @@
+#include "engine/input/input.h"
+
+#include <algorithm>
+
+#include "engine/core/engine.h"
+#include "engine/input/input_script_player.h"
+
+namespace engine {
+
+Input::Input(Engine& engine) : engine_(engine) {}
+
+Input::~Input() = default;
+
+void Input::SetScreenSize(int width, int height) {
+  screenWidth_ = std::max(1, width);
+  screenHeight_ = std::max(1, height);
+}
+
+void Input::HandleSdlEvent(const SDL_Event& event) {
+  translator_.Translate(event, screenWidth_, screenHeight_, queue_);
+}
+
+void Input::PlayScript(InputScript script) {
+  player_ = std::make_unique<InputScriptPlayer>(std::move(script));
+}
+
+bool Input::ScriptFinished() const {
+  return !player_ || player_->Finished();
+}
+
+Touch* Input::FindTouch(int finger) {
+  for (Touch& t : touches_) {
+    if (t.fingerId == finger) return &t;
+  }
+  return nullptr;
+}
+
+void Input::BeginTick() {
+  if (player_) player_->Feed(engine_.GetTime().TickCount(), queue_);
+
+  // Lifted fingers were seen last tick; the rest stand still until an event moves them.
+  std::erase_if(touches_, [](const Touch& t) {
+    return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Cancelled;
+  });
+  for (Touch& t : touches_) {
+    t.phase = TouchPhase::Stationary;
+    t.deltaPosition = {};
+  }
+  pressed_.fill(false);
+  released_.fill(false);
+
+  std::vector<InputEvent> later;
+  std::vector<int> changedFingers;
+  std::vector<int> blockedFingers;
+  std::array<bool, kKeyCount> changedKeys{};
+  std::array<bool, kKeyCount> blockedKeys{};
+  for (const InputEvent& e : queue_) {
+    // Once one event of a finger or key waits for the next tick, all its later ones wait too.
+    bool blocked =
+        e.IsTouch() ? std::ranges::count(blockedFingers, e.finger) > 0 : blockedKeys[Index(e.key)];
+    if (blocked || !Apply(e, changedFingers, changedKeys)) {
+      later.push_back(e);
+      if (e.IsTouch()) {
+        blockedFingers.push_back(e.finger);
+      } else {
+        blockedKeys[Index(e.key)] = true;
+      }
+    }
+  }
+  queue_ = std::move(later);
+}
+
+bool Input::Apply(const InputEvent& e, std::vector<int>& changedFingers,
+                  std::array<bool, kKeyCount>& changedKeys) {
+  using Kind = InputEvent::Kind;
+  if (!e.IsTouch()) {
+    size_t k = Index(e.key);
+    bool down = e.kind == Kind::KeyDown;
+    if (held_[k] == down) return true;  // a repeat or a stray release: nothing changes
+    if (changedKeys[k]) return false;
+    changedKeys[k] = true;
+    held_[k] = down;
+    (down ? pressed_ : released_)[k] = true;
+    return true;
+  }
+  bool changed = std::ranges::count(changedFingers, e.finger) > 0;
+  Touch* t = FindTouch(e.finger);
+  switch (e.kind) {
+    case Kind::TouchDown:
+      if (t && t->phase != TouchPhase::Ended && t->phase != TouchPhase::Cancelled) return true;
+      if (changed || t) return false;
+      touches_.push_back({e.finger, e.position, {}, TouchPhase::Began});
+      changedFingers.push_back(e.finger);
+      return true;
+    case Kind::TouchMove:
+      if (!t) return true;  // a finger we never saw land
+      if (changed) return false;
+      t->deltaPosition += e.position - t->position;
+      if (e.position != t->position) t->phase = TouchPhase::Moved;
+      t->position = e.position;
+      return true;
+    case Kind::TouchUp:
+    case Kind::TouchCancel:
+      if (!t) return true;
+      if (changed) return false;
+      if (e.kind == Kind::TouchUp) {
+        t->deltaPosition += e.position - t->position;
+        t->position = e.position;
+        t->phase = TouchPhase::Ended;
+      } else {
+        t->phase = TouchPhase::Cancelled;
+      }
+      changedFingers.push_back(e.finger);
+      return true;
+    default:
+      return true;
+  }
+}
+
+}  // namespace engine

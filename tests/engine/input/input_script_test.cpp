@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include "engine/input/input_script.h"
+#include "support/test_engine.h"
+
+namespace engine::test {
+namespace {
+
+TEST(InputScriptTest, ParsesTheDocumentedExample) {
+  InputScriptParse p = ParseInputScript(R"(# grab with the left hand and pull it up
+1  touch down 0 800 400
+2  touch move 0 800 300   # dragging down lifts the hand
+3  touch up   0 800 300
+5  key press  space
+5  touch cancel 1
+)");
+  ASSERT_TRUE(p.Ok()) << p.errors[0];
+  const auto& e = p.script.events;
+  ASSERT_EQ(e.size(), 6u);
+  EXPECT_EQ(e[0].tick, 1u);
+  EXPECT_EQ(e[0].event.kind, InputEvent::Kind::TouchDown);
+  EXPECT_EQ(e[0].event.position, (Vec2{800, 400}));
+  EXPECT_EQ(e[3].event.kind, InputEvent::Kind::KeyDown);
+  EXPECT_EQ(e[3].event.key, Key::Space);
+  EXPECT_EQ(e[4].event.kind, InputEvent::Kind::TouchCancel);
+  EXPECT_EQ(e[5].tick, 6u);  // the press's release, one tick later
+  EXPECT_EQ(e[5].event.kind, InputEvent::Kind::KeyUp);
+}
+
+TEST(InputScriptTest, ErrorsNameTheLineAndTheFix) {
+  struct Case {
+    const char* text;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"x touch down 0 1 1", "line 1: 'x' is not a tick number"},
+      {"0 key down A", "line 1: '0' is not a tick number"},
+      {"\n\n3 key down Spce", "line 3: unknown key 'Spce'"},
+      {"1 key hold A", "line 1: unknown key action 'hold'"},
+      {"1 touch down 0 1", "line 1: expected 'touch down FINGER X Y'"},
+      {"1 touch down 12 1 1", "line 1: '12' is not a finger id from 0 to 9"},
+      {"1 touch move 0 1 nan", "line 1: '1 nan' is not a pixel position"},
+      {"1 mouse down", "line 1: unknown event 'mouse'"},
+      {"5 key down A\n4 key up A", "line 2: tick 4 comes after tick 5"},
+      {"1 touch", "line 1: expected 'touch down|move|up|cancel ...'"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    InputScriptParse p = ParseInputScript(c.text);
+    ASSERT_EQ(p.errors.size(), 1u);
+    EXPECT_NE(p.errors[0].find(c.error), std::string::npos) << p.errors[0];
+  }
+  // Every bad line is reported, not only the first.
+  EXPECT_EQ(ParseInputScript("1 key down Nope\n2 key down A\n3 bad").errors.size(), 2u);
+}
+
+TEST(InputScriptTest, PlayerFeedsEventsOnTheirTicks) {
+  TestEngine t;
+  InputScriptParse p = ParseInputScript("2 touch down 0 10 10\n4 touch up 0 10 20\n4 key down Q\n");
+  ASSERT_TRUE(p.Ok());
+  t.GetInput().PlayScript(std::move(p.script));
+  t.Step();
+  EXPECT_EQ(t.GetInput().TouchCount(), 0);
+  t.Step();
+  ASSERT_EQ(t.GetInput().TouchCount(), 1);
+  EXPECT_EQ(t.GetInput().GetTouch(0).phase, TouchPhase::Began);
+  t.Step(2);
+  EXPECT_EQ(t.GetInput().GetTouch(0).phase, TouchPhase::Ended);
+  EXPECT_TRUE(t.GetInput().GetKeyDown(Key::Q));
+  EXPECT_TRUE(t.GetInput().ScriptFinished());
+}
+
+TEST(InputScriptTest, MissingFileIsOneError) {
+  InputScriptParse p = LoadInputScript("/nonexistent/script.txt");
+  ASSERT_EQ(p.errors.size(), 1u);
+  EXPECT_NE(p.errors[0].find("cannot read input script"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace engine::test
