@@ -35,20 +35,25 @@ void ArtLibrary::AddSvg(std::string name, std::string svg) {
 int ArtLibrary::AddSvgDirectory(const std::filesystem::path& directory) {
   std::error_code error;
   int added = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(directory, error)) {
-    if (!entry.is_regular_file() || entry.path().extension() != ".svg") continue;
-    std::ifstream in(entry.path(), std::ios::binary);
+  for (auto it = std::filesystem::recursive_directory_iterator(directory, error);
+       !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
+    if (!it->is_regular_file() || it->path().extension() != ".svg") continue;
+    std::ifstream in(it->path(), std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
     if (!in) {
-      spdlog::error("Art picture {} could not be read", entry.path().string());
+      spdlog::error("Art picture {} could not be read", it->path().string());
       continue;
     }
-    AddSvg(entry.path().stem().string(), std::move(text).str());
+    // "hazards/rock_1" for hazards/rock_1.svg: the same on every system.
+    std::filesystem::path name = std::filesystem::relative(it->path(), directory);
+    name.replace_extension();
+    AddSvg(name.generic_string(), std::move(text).str());
     ++added;
   }
-  if (error)
+  if (error) {
     spdlog::error("Art directory {} could not be read: {}", directory.string(), error.message());
+  }
   return added;
 }
 
@@ -99,6 +104,11 @@ void ArtLibrary::Prepare(const std::vector<ArtRequest>& requests, int threads) {
     jobs.push_back({*slot, request.size, nullptr});
   }
   if (jobs.empty()) return;
+  // Biggest first, so one full-screen texture left for last does not keep the others waiting.
+  std::stable_sort(jobs.begin(), jobs.end(), [](const Job& a, const Job& b) {
+    return static_cast<long long>(a.size.width) * a.size.height >
+           static_cast<long long>(b.size.width) * b.size.height;
+  });
   if (threads <= 0) threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   threads = std::min<int>(threads, static_cast<int>(jobs.size()));
   std::atomic<size_t> next{0};

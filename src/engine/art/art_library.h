@@ -42,7 +42,8 @@ class ArtLibrary {
   explicit ArtLibrary(std::filesystem::path cacheDirectory = {});
 
   void AddSvg(std::string name, std::string svg);
-  // Every *.svg file directly in `directory`, named by its file stem; returns how many were added.
+  // Every *.svg file under `directory`, named by its path inside it without the extension
+  // ("hazards/rock_1"); returns how many were added.
   int AddSvgDirectory(const std::filesystem::path& directory);
   void AddProcedural(std::string name, ProceduralArt art);
   bool Has(std::string_view name) const { return sources.find(name) != sources.end(); }

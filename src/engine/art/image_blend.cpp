@@ -32,7 +32,7 @@ void BlendOver(Image& target, const Image& source, int x, int y) {
 Rgba8 Mix(Rgba8 a, Rgba8 b, float t) {
   t = std::clamp(t, 0.0f, 1.0f);
   auto lerp = [t](std::uint8_t u, std::uint8_t v) {
-    return static_cast<std::uint8_t>(std::lround(u + (v - u) * t));
+    return static_cast<std::uint8_t>(u + (v - u) * t + 0.5f);  // never negative: no lround
   };
   return Rgba8{lerp(a.r, b.r), lerp(a.g, b.g), lerp(a.b, b.b), lerp(a.a, b.a)};
 }

@@ -2,7 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <vector>
+
 #include "engine/art/image_blend.h"
+#include "engine/art/parallel_rows.h"
 #include "engine/art/value_noise.h"
 
 namespace engine {
@@ -15,17 +18,18 @@ std::string NoiseTexture::Recipe() const {
 
 Image NoiseTexture::Draw(int width, int height) const {
   if (width <= 0 || height <= 0) return {};
-  const ValueNoise noise(seed, cellsX, cellsY);
+  const ValueNoise noise(seed, cellsX, cellsY, octaves);
   Image image = Image::Blank(width, height);
   const float sx = static_cast<float>(cellsX) / width, sy = static_cast<float>(cellsY) / height;
-  for (int y = 0; y < height; ++y) {
+  ForEachRow(width, height, [&](int y) {
+    std::vector<float> row(width);
+    noise.FractalRow(0.5f * sx, sx, (y + 0.5f) * sy, width, octaves, persistence, row.data());
     for (int x = 0; x < width; ++x) {
-      const float n = noise.Fractal((x + 0.5f) * sx, (y + 0.5f) * sy, octaves, persistence);
-      const Rgba8 c = Mix(low, high, 0.5f + (n - 0.5f) * contrast);
+      const Rgba8 c = Mix(low, high, 0.5f + (row[x] - 0.5f) * contrast);
       std::uint8_t* p = image.Pixel(x, y);
       p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = c.a;
     }
-  }
+  });
   return image;
 }
 

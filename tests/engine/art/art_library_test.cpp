@@ -138,18 +138,21 @@ TEST_F(ArtLibraryTest, PrepareOnThreadsMatchesDrawingOneByOne) {
   EXPECT_EQ(parallel.Stats().drawn, 13);
 }
 
-TEST_F(ArtLibraryTest, ReadsEverySvgOfADirectoryByName) {
+TEST_F(ArtLibraryTest, ReadsEverySvgUnderADirectoryByItsPath) {
   const auto art = dir.Path() / "art";
-  std::filesystem::create_directories(art);
+  std::filesystem::create_directories(art / "hazards");
   std::ofstream(art / "coin.svg") << kSquare;
-  std::ofstream(art / "bird.svg") << kSquare;
+  std::ofstream(art / "hazards" / "bird_1.svg") << kSquare;
   std::ofstream(art / "notes.txt") << "not a picture";
   ArtLibrary library(CacheDir());
   EXPECT_EQ(library.AddSvgDirectory(art), 2);
   EXPECT_TRUE(library.Has("coin"));
-  EXPECT_TRUE(library.Has("bird"));
+  EXPECT_TRUE(library.Has("hazards/bird_1"));
   EXPECT_FALSE(library.Has("notes"));
-  EXPECT_EQ(library.Get("coin", {20, 20})->width, 20);
+  EXPECT_EQ(library.Get("hazards/bird_1", {20, 20})->width, 20);
+  LogCapture log;
+  EXPECT_EQ(library.AddSvgDirectory(dir.Path() / "nowhere"), 0);
+  EXPECT_TRUE(log.Contains(spdlog::level::err, "could not be read"));
 }
 
 }  // namespace

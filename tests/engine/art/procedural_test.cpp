@@ -62,6 +62,25 @@ TEST(ValueNoise, RepeatsEveryPeriodInBothDirections) {
   }
 }
 
+TEST(ValueNoise, TabledLatticesGiveTheSameNoiseAsHashing) {
+  const ValueNoise hashed(9, 3, 5, 0), tabled(9, 3, 5, 6);
+  for (int i = 0; i < 300; ++i) {
+    const float x = i * 0.173f - 7, y = i * 0.291f - 3;
+    EXPECT_EQ(hashed.Fractal(x, y, 6, 0.6f), tabled.Fractal(x, y, 6, 0.6f)) << x << "," << y;
+  }
+}
+
+TEST(ValueNoise, RowsMatchPointSamples) {
+  const ValueNoise noise(11, 4, 7, 3);
+  float row[50];
+  for (float y : {0.1f, 3.5f, 6.99f, 12.25f}) {
+    noise.FractalRow(-0.3f, 0.37f, y, 50, 5, 0.55f, row);
+    for (int i = 0; i < 50; ++i) {
+      EXPECT_NEAR(row[i], noise.Fractal(-0.3f + 0.37f * i, y, 5, 0.55f), 1e-5f) << i << "," << y;
+    }
+  }
+}
+
 TEST(ValueNoise, StaysInRangeAndDependsOnTheSeed) {
   const ValueNoise a(1, 8, 8), b(2, 8, 8);
   int differing = 0;
