@@ -1,0 +1,130 @@
+#include "backend/server/command_line.h"
+
+#include <charconv>
+#include <map>
+
+#include <fmt/format.h>
+
+namespace handhold::backend {
+
+namespace {
+
+bool ParseInt(const std::string& text, int low, int high, int& out) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || value < low || value > high) {
+    return false;
+  }
+  out = value;
+  return true;
+}
+
+bool ParseListen(const std::string& text, HttpServerOptions& http) {
+  const auto colon = text.rfind(':');
+  if (colon == std::string::npos || colon == 0) return false;
+  http.host = text.substr(0, colon);
+  if (http.host.size() > 2 && http.host.front() == '[' && http.host.back() == ']') {
+    http.host = http.host.substr(1, http.host.size() - 2);
+  }
+  return ParseInt(text.substr(colon + 1), 0, 65535, http.port);
+}
+
+}  // namespace
+
+std::string ServerUsage() {
+  return "usage: handhold-backend [options]            serve the game backend over HTTP\n"
+         "       handhold-backend ban|unban|delete PLAYER_ID [--db FILE]\n"
+         "       handhold-backend disable-requests|enable-requests [--db FILE]\n"
+         "\n"
+         "options:\n"
+         "  --listen HOST:PORT            address to serve on (default 127.0.0.1:8787; port 0\n"
+         "                                picks a free one, printed at start)\n"
+         "  --db FILE                     SQLite database (default handhold-backend.sqlite3)\n"
+         "  --threads N                   HTTP worker threads (default 64)\n"
+         "  --max-body-bytes N            largest request body accepted (default 16384)\n"
+         "  --requests-per-minute N       per-session request limit, 0 for none (default 120)\n"
+         "  --updates-per-minute N        per-session statistic updates, 0 for none (default 30)\n"
+         "  --log-level LEVEL             trace, debug, info, warn, error or off (default info)\n"
+         "  --help                        show this text\n"
+         "\n"
+         "SIGTERM or SIGINT stops the server after the requests in progress are answered.\n";
+}
+
+std::variant<ServerCommand, std::string> ParseServerCommandLine(
+    const std::vector<std::string>& args) {
+  static const std::map<std::string, ServerCommand::Kind> kCommands = {
+      {"ban", ServerCommand::Kind::Ban},
+      {"unban", ServerCommand::Kind::Unban},
+      {"delete", ServerCommand::Kind::Delete},
+      {"disable-requests", ServerCommand::Kind::DisableRequests},
+      {"enable-requests", ServerCommand::Kind::EnableRequests},
+  };
+  ServerCommand command;
+  std::size_t i = 0;
+  if (!args.empty()) {
+    auto it = kCommands.find(args[0]);
+    if (it != kCommands.end()) {
+      command.kind = it->second;
+      i = 1;
+      const bool needsPlayer = command.kind == ServerCommand::Kind::Ban ||
+                               command.kind == ServerCommand::Kind::Unban ||
+                               command.kind == ServerCommand::Kind::Delete;
+      if (needsPlayer) {
+        if (args.size() < 2 || args[1].starts_with("--")) {
+          return fmt::format("{} needs a player id", args[0]);
+        }
+        command.playerId = args[1];
+        i = 2;
+      }
+    }
+  }
+  for (; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "--help" || arg == "-h") {
+      command.kind = ServerCommand::Kind::Help;
+      return command;
+    }
+    const bool hasValue = i + 1 < args.size();
+    const std::string value = hasValue ? args[i + 1] : "";
+    auto needValue = [&]() -> std::optional<std::string> {
+      if (!hasValue) return fmt::format("{} needs a value", arg);
+      ++i;
+      return std::nullopt;
+    };
+    int number = 0;
+    if (arg == "--db") {
+      if (auto error = needValue()) return *error;
+      command.service.databasePath = value;
+    } else if (arg == "--listen") {
+      if (auto error = needValue()) return *error;
+      if (!ParseListen(value, command.http)) {
+        return fmt::format("--listen wants HOST:PORT, not \"{}\"", value);
+      }
+    } else if (arg == "--threads") {
+      if (auto error = needValue()) return *error;
+      if (!ParseInt(value, 1, 4096, number)) return "--threads wants a number from 1 to 4096";
+      command.http.threads = number;
+    } else if (arg == "--max-body-bytes") {
+      if (auto error = needValue()) return *error;
+      if (!ParseInt(value, 256, 1 << 24, number)) return "--max-body-bytes wants 256 to 16777216";
+      command.http.maxBodyBytes = static_cast<std::size_t>(number);
+    } else if (arg == "--requests-per-minute" || arg == "--updates-per-minute") {
+      if (auto error = needValue()) return *error;
+      if (!ParseInt(value, 0, 1'000'000'000, number)) return fmt::format("{} wants a number", arg);
+      (arg == "--requests-per-minute" ? command.service.maxRequestsPerWindow
+                                      : command.service.maxStatisticUpdatesPerWindow) = number;
+    } else if (arg == "--log-level") {
+      if (auto error = needValue()) return *error;
+      static const char* kLevels[] = {"trace", "debug", "info", "warn", "error", "off"};
+      if (std::find(std::begin(kLevels), std::end(kLevels), value) == std::end(kLevels)) {
+        return fmt::format("unknown log level \"{}\"", value);
+      }
+      command.logLevel = value;
+    } else {
+      return fmt::format("unknown argument \"{}\"", arg);
+    }
+  }
+  return command;
+}
+
+}  // namespace handhold::backend

@@ -1,0 +1,29 @@
+// The command line of handhold-backend: serving (the default) and the operator commands that ban,
+// unban or delete an account and switch the title's requests off and on.
+#pragma once
+
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "backend/server/http_server.h"
+#include "backend/service/service_options.h"
+
+namespace handhold::backend {
+
+struct ServerCommand {
+  enum class Kind { Serve, Help, Ban, Unban, Delete, DisableRequests, EnableRequests };
+  Kind kind = Kind::Serve;
+  std::string playerId;  // for Ban, Unban and Delete
+  std::string logLevel = "info";
+  ServiceOptions service;
+  HttpServerOptions http;
+};
+
+// The parsed command, or the message for a malformed one (the caller exits with 2).
+std::variant<ServerCommand, std::string> ParseServerCommandLine(
+    const std::vector<std::string>& args);
+
+std::string ServerUsage();
+
+}  // namespace handhold::backend

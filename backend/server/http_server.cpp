@@ -1,0 +1,150 @@
+#include "backend/server/http_server.h"
+
+#include <httplib.h>
+
+#include <fmt/format.h>
+#include <spdlog/spdlog.h>
+
+#include "backend/protocol/json_codec.h"
+
+namespace handhold::backend {
+
+namespace {
+
+std::string_view TicketOf(const httplib::Request& request) {
+  static constexpr std::string_view kBearer = "Bearer ";
+  auto it = request.headers.find("Authorization");
+  if (it == request.headers.end()) return {};
+  std::string_view value = it->second;
+  if (value.substr(0, kBearer.size()) != kBearer) return {};
+  return value.substr(kBearer.size());
+}
+
+void Answer(httplib::Response& response, int status, const json& body) {
+  response.status = status;
+  response.set_content(body.dump(), "application/json");
+}
+
+void LogRequest(const httplib::Request& request, int status, int code,
+                std::chrono::steady_clock::time_point started) {
+  const double millis =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+  // Only the method, path and outcome: bodies hold custom ids and headers hold tickets.
+  spdlog::info("{} {} {} code={} {:.2f}ms from {}", request.method, request.path, status, code,
+               millis, request.remote_addr);
+}
+
+}  // namespace
+
+HttpServer::HttpServer(BackendService& service, HttpServerOptions options)
+    : service(service), options(std::move(options)), server(std::make_unique<httplib::Server>()) {
+  const int threads = std::max(1, this->options.threads);
+  server->new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
+  server->set_payload_max_length(this->options.maxBodyBytes);
+  server->set_read_timeout(this->options.readTimeout.count(), 0);
+  server->set_write_timeout(this->options.readTimeout.count(), 0);
+  server->set_keep_alive_max_count(10000);
+  server->set_keep_alive_timeout(5);
+  AddRoutes();
+}
+
+HttpServer::~HttpServer() {
+  Stop();
+}
+
+int HttpServer::Bind() {
+  if (options.port == 0) return server->bind_to_any_port(options.host);
+  return server->bind_to_port(options.host, options.port) ? options.port : -1;
+}
+
+bool HttpServer::Serve() {
+  return server->listen_after_bind();
+}
+
+void HttpServer::Stop() {
+  if (server) server->stop();
+}
+
+template <typename Request, typename Call>
+void HttpServer::Route(const char* path, Call call) {
+  server->Post(path, [call](const httplib::Request& request, httplib::Response& response) {
+    const auto started = std::chrono::steady_clock::now();
+    const json body =
+        request.body.empty() ? json::object() : json::parse(request.body, nullptr, false);
+    auto fail = [&](const BackendFailure& failure) {
+      const int status = HttpStatusForCode(failure.code);
+      Answer(response, status, ToJson(failure));
+      LogRequest(request, status, failure.code, started);
+    };
+    if (body.is_discarded()) {
+      fail(Failure(ErrorCode::InvalidRequest, "The body is not valid JSON."));
+      return;
+    }
+    Result<Request> decoded = DecodeJson<Request>(body);
+    if (!decoded.Ok()) {
+      fail(decoded.Error());
+      return;
+    }
+    const auto result = call(TicketOf(request), decoded.Value());
+    if (!result.Ok()) {
+      fail(result.Error());
+      return;
+    }
+    Answer(response, 200, ToJson(result.Value()));
+    LogRequest(request, 200, 0, started);
+  });
+}
+
+void HttpServer::AddRoutes() {
+  BackendService& s = service;
+  Route<LoginRequest>("/v1/login", [&s](std::string_view, const LoginRequest& r) {
+    return s.LoginWithCustomId(r);
+  });
+  Route<ServerTimeRequest>(
+      "/v1/time", [&s](std::string_view ticket, const auto&) { return s.GetServerTime(ticket); });
+  Route<UpdateStatisticsRequest>("/v1/statistics/update",
+                                 [&s](std::string_view ticket, const UpdateStatisticsRequest& r) {
+                                   return s.UpdatePlayerStatistics(ticket, r);
+                                 });
+  Route<LeaderboardRequest>("/v1/leaderboard",
+                            [&s](std::string_view ticket, const LeaderboardRequest& r) {
+                              return s.GetLeaderboard(ticket, r);
+                            });
+  Route<LeaderboardAroundPlayerRequest>(
+      "/v1/leaderboard/around-player",
+      [&s](std::string_view ticket, const LeaderboardAroundPlayerRequest& r) {
+        return s.GetLeaderboardAroundPlayer(ticket, r);
+      });
+  Route<UpdateDisplayNameRequest>("/v1/display-name",
+                                  [&s](std::string_view ticket, const UpdateDisplayNameRequest& r) {
+                                    return s.UpdateUserTitleDisplayName(ticket, r);
+                                  });
+  Route<ExecuteFunctionRequest>("/v1/function",
+                                [&s](std::string_view ticket, const ExecuteFunctionRequest& r) {
+                                  return s.ExecuteFunction(ticket, r);
+                                });
+  server->Get("/v1/health", [](const httplib::Request& request, httplib::Response& response) {
+    Answer(response, 200, {{"status", "ok"}});
+  });
+  // Unknown paths, wrong methods, unreadable and oversized requests get a JSON error too. httplib
+  // calls this for every error status, so answers our routes already wrote are left alone.
+  server->set_error_handler(httplib::Server::HandlerWithResponse(
+      [](const httplib::Request& request, httplib::Response& response) {
+        if (!response.body.empty()) return httplib::Server::HandlerResponse::Unhandled;
+        const auto started = std::chrono::steady_clock::now();
+        std::string message;
+        if (response.status == 404) {
+          message = fmt::format("There is no endpoint {} {}.", request.method, request.path);
+        } else if (response.status == 413) {
+          message = "The request body is too large.";
+        } else {
+          message = "The request could not be read.";
+        }
+        const BackendFailure failure = Failure(ErrorCode::InvalidRequest, message);
+        response.set_content(ToJson(failure).dump(), "application/json");
+        LogRequest(request, response.status, failure.code, started);
+        return httplib::Server::HandlerResponse::Handled;
+      }));
+}
+
+}  // namespace handhold::backend

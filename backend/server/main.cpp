@@ -1,0 +1,85 @@
+// handhold-backend: serves the game backend over HTTP, or runs an operator command.
+#include <pthread.h>
+#include <signal.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <spdlog/spdlog.h>
+
+#include "backend/server/command_line.h"
+#include "backend/server/http_server.h"
+#include "backend/server/operator_command.h"
+#include "backend/service/backend_service.h"
+#include "backend/service/clock.h"
+
+using namespace handhold::backend;
+
+namespace {
+
+int Serve(const ServerCommand& command) {
+  // Block the stop signals in every thread; one thread waits for them and stops the server, so
+  // requests in progress are answered and queued writes committed before exit.
+  sigset_t stopSignals;
+  sigemptyset(&stopSignals);
+  sigaddset(&stopSignals, SIGTERM);
+  sigaddset(&stopSignals, SIGINT);
+  pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+  auto opened = BackendService::Open(command.service, std::make_shared<SystemClock>());
+  if (!opened.Ok()) {
+    std::fprintf(stderr, "handhold-backend: %s\n", opened.Error().message.c_str());
+    return 1;
+  }
+  std::unique_ptr<BackendService> service = std::move(opened.Value());
+  HttpServer server(*service, command.http);
+  const int port = server.Bind();
+  if (port < 0) {
+    std::fprintf(stderr, "handhold-backend: cannot listen on %s:%d\n", command.http.host.c_str(),
+                 command.http.port);
+    return 1;
+  }
+  std::printf("handhold-backend listening on %s:%d\n", command.http.host.c_str(), port);
+  std::fflush(stdout);
+  spdlog::info("handhold-backend listening on {}:{} with database {}", command.http.host, port,
+               command.service.databasePath);
+
+  std::thread stopper([&] {
+    int signal = 0;
+    sigwait(&stopSignals, &signal);
+    spdlog::info("handhold-backend stopping on signal {}", signal);
+    server.Stop();
+  });
+  const bool clean = server.Serve();
+  service->Shutdown();
+  // Serve can also end on a socket error; wake the stopper so it can be joined.
+  pthread_kill(stopper.native_handle(), SIGTERM);
+  stopper.join();
+  spdlog::info("handhold-backend stopped");
+  return clean ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  auto parsed = ParseServerCommandLine(args);
+  if (auto* error = std::get_if<std::string>(&parsed)) {
+    std::fprintf(stderr, "handhold-backend: %s\n\n%s", error->c_str(), ServerUsage().c_str());
+    return 2;
+  }
+  const ServerCommand& command = std::get<ServerCommand>(parsed);
+  spdlog::set_level(spdlog::level::from_str(command.logLevel));
+  switch (command.kind) {
+    case ServerCommand::Kind::Help:
+      std::fputs(ServerUsage().c_str(), stdout);
+      return 0;
+    case ServerCommand::Kind::Serve:
+      return Serve(command);
+    default:
+      return RunOperatorCommand(command);
+  }
+}

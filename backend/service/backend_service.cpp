@@ -1,0 +1,615 @@
+#include "backend/service/backend_service.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+#include <spdlog/spdlog.h>
+
+#include "backend/service/commit_queue.h"
+#include "backend/service/display_name_rules.h"
+#include "backend/service/secure_hash.h"
+#include "backend/service/secure_random.h"
+#include "backend/storage/storage.h"
+
+namespace handhold::backend {
+
+namespace {
+
+constexpr std::int64_t kSessionSweepMillis = 3600 * 1000;
+constexpr std::size_t kMaxCustomIdLength = 100;
+constexpr std::size_t kMaxStatisticsPerUpdate = 10;
+
+std::int64_t Millis(TimePoint time) {
+  return time.time_since_epoch().count();
+}
+
+// Counts a request as in flight for as long as it lives.
+class InFlightCount {
+ public:
+  explicit InFlightCount(std::atomic<int>& counter) : counter(counter), value(++counter) {}
+  ~InFlightCount() { --counter; }
+  InFlightCount(const InFlightCount&) = delete;
+  InFlightCount& operator=(const InFlightCount&) = delete;
+
+  std::atomic<int>& counter;
+  const int value;
+};
+
+std::string NewPlayerId() {
+  std::string id = RandomHex(8);
+  std::transform(id.begin(), id.end(), id.begin(), [](char c) { return std::toupper(c); });
+  return id;
+}
+
+}  // namespace
+
+Result<std::unique_ptr<BackendService>> BackendService::Open(ServiceOptions options,
+                                                             std::shared_ptr<const Clock> clock) {
+  try {
+    std::unique_ptr<BackendService> service(
+        new BackendService(std::move(options), std::move(clock)));
+    return std::move(service);
+  } catch (const StorageError& error) {
+    spdlog::error("backend storage cannot be opened: {}", error.what());
+    return Failure(ErrorCode::ServiceUnavailable,
+                   fmt::format("The backend's storage cannot be opened: {}", error.what()));
+  }
+}
+
+BackendService::BackendService(ServiceOptions serviceOptions, std::shared_ptr<const Clock> clock)
+    : options(std::move(serviceOptions)),
+      clock(std::move(clock)),
+      writerStorage(std::make_unique<Storage>(options.databasePath, options.busyTimeoutMillis)),
+      readerStorage(std::make_unique<Storage>(options.databasePath, options.busyTimeoutMillis)),
+      limiter(options) {
+  LoadFromStorage();
+  commits = std::make_unique<CommitQueue>(*writerStorage, stateLock, options.maxPendingWrites,
+                                          options.maxWritesPerCommit);
+  watcher = std::thread([this] { WatchOperatorChanges(); });
+}
+
+BackendService::~BackendService() {
+  Shutdown();
+}
+
+void BackendService::Shutdown() {
+  if (stopped.exchange(true)) return;
+  commits->Stop();
+  { std::lock_guard lock(watcherMutex); }
+  watcherWake.notify_all();
+  if (watcher.joinable()) watcher.join();
+}
+
+void BackendService::LoadFromStorage() {
+  const TimePoint now = clock->Now();
+  Storage& storage = *readerStorage;
+  requestsDisabled = storage.GetSetting(kRequestsDisabledSetting, 0) != 0;
+  lastStatusSeq = storage.GetSetting("status_seq", 0);
+  storage.ForEachPlayer([&](PlayerRow&& row) {
+    players.Put(row.id,
+                PlayerRecord{std::move(row.publicId), std::move(row.displayName), row.status});
+  });
+  storage.ForEachSession(Millis(now), [&](SessionRow&& row) {
+    sessions.Put(Session{row.ticketHash, row.playerId, row.expiresAtMillis});
+  });
+  nextSeq = storage.MaxScoreSeq() + 1;
+  const std::vector<BoardKey> pinned = PinnedBoards(now);
+  for (const BoardKey& key : pinned) {
+    boards.InsertIfAbsent(key, LoadBoard(storage, key), pinned,
+                          static_cast<std::size_t>(options.maxResidentBoards));
+  }
+  spdlog::info("backend loaded {} players and {} boards from {}", players.Size(), pinned.size(),
+               options.databasePath);
+}
+
+std::vector<BoardKey> BackendService::PinnedBoards(TimePoint now) const {
+  const int today = UtcDayNumber(now);
+  std::vector<BoardKey> keys;
+  for (Statistic statistic : kAllStatistics) {
+    keys.push_back({statistic, false, today});
+    keys.push_back({statistic, false, today - 1});
+    if (HasWeeklyBoard(statistic)) {
+      keys.push_back({statistic, true, WeekStartDay(today)});
+      keys.push_back({statistic, true, WeekStartDay(today) - 7});
+    }
+  }
+  return keys;
+}
+
+int BackendService::CurrentVersion() const {
+  return UtcDayNumber(clock->Now());
+}
+
+std::optional<BackendFailure> BackendService::Authenticate(std::string_view ticket,
+                                                           Caller& caller) const {
+  if (ticket.empty()) return Failure(kBadTicketCode, "A session ticket is required; log in first.");
+  const Digest digest = Sha256(ticket);
+  std::shared_lock lock(stateLock);
+  const std::optional<Session> session = sessions.Find(digest, Millis(caller.now));
+  if (!session) {
+    return Failure(kBadTicketCode, "The session ticket is unknown or expired; log in again.");
+  }
+  const PlayerRecord* player = players.Find(session->playerId);
+  if (!player) return Failure(ErrorCode::AccountNotFound, "The session's account does not exist.");
+  if (player->status == AccountStatus::Banned) {
+    return Failure(ErrorCode::AccountBanned, "This account is banned.");
+  }
+  if (player->status == AccountStatus::Deleted) {
+    return Failure(ErrorCode::AccountDeleted, "This account was deleted.");
+  }
+  caller.playerId = session->playerId;
+  caller.sessionKey = DigestPrefix(digest);
+  return std::nullopt;
+}
+
+template <typename T, typename Body>
+Result<T> BackendService::WithCaller(std::string_view ticket, bool statisticUpdate, Body&& body) {
+  const InFlightCount admission(inFlight);
+  if (stopped) return Failure(ErrorCode::ServiceUnavailable, "The backend is stopping.");
+  if (admission.value > options.maxInFlight) {
+    return Failure(ErrorCode::Overloaded, "The backend is overloaded; try again shortly.");
+  }
+  if (requestsDisabled) {
+    return Failure(ErrorCode::RequestsDisabledForTitle, "Requests are disabled for this game.");
+  }
+  Caller caller;
+  caller.now = clock->Now();
+  if (auto failure = Authenticate(ticket, caller)) return *failure;
+  if (auto failure = limiter.Admit(caller.sessionKey, caller.now, statisticUpdate)) {
+    return *failure;
+  }
+  struct Release {
+    RateLimiter& limiter;
+    std::uint64_t session;
+    ~Release() { limiter.Release(session); }
+  } release{limiter, caller.sessionKey};
+  try {
+    return body(caller);
+  } catch (const StorageError& error) {
+    return StorageFailure(error);
+  }
+}
+
+template <typename Read>
+auto BackendService::ReadBoard(const BoardKey& key, TimePoint now, Read&& read) {
+  {
+    std::shared_lock lock(stateLock);
+    if (const OrderStatisticIndex* board = boards.Find(key)) return read(*board);
+  }
+  OrderStatisticIndex loaded;
+  {
+    std::lock_guard storageLock(readerStorageMutex);
+    loaded = LoadBoard(*readerStorage, key);
+  }
+  std::unique_lock lock(stateLock);
+  const OrderStatisticIndex& board =
+      boards.InsertIfAbsent(key, std::move(loaded), PinnedBoards(now),
+                            static_cast<std::size_t>(options.maxResidentBoards));
+  return read(board);
+}
+
+OrderStatisticIndex& BackendService::BoardForWrite(const BoardKey& key, Storage& storage,
+                                                   TimePoint now) {
+  if (OrderStatisticIndex* board = boards.FindMutable(key)) return *board;
+  return boards.InsertIfAbsent(key, LoadBoard(storage, key), PinnedBoards(now),
+                               static_cast<std::size_t>(options.maxResidentBoards));
+}
+
+Result<int> BackendService::ResolveVersion(const std::optional<int>& requested,
+                                           TimePoint now) const {
+  const int today = UtcDayNumber(now);
+  if (!requested || *requested == 0) return today;
+  if (*requested < 0 || *requested > today) {
+    return Failure(
+        ErrorCode::InvalidParams,
+        fmt::format("Version {} does not exist; the current version is {}.", *requested, today));
+  }
+  return *requested;
+}
+
+LeaderboardResult BackendService::MakePage(const OrderStatisticIndex& board, std::size_t start,
+                                           std::size_t count, int version) const {
+  LeaderboardResult result;
+  result.version = version;
+  std::size_t position = start;
+  for (const OrderStatisticIndex::Entry& entry : board.Page(start, count)) {
+    LeaderboardEntry row;
+    if (const PlayerRecord* player = players.Find(entry.playerId)) {
+      row.displayName = player->displayName;
+      row.playerId = player->publicId;
+    }
+    row.position = static_cast<int>(position++);
+    row.statValue = entry.value;
+    result.entries.push_back(std::move(row));
+  }
+  return result;
+}
+
+Result<LoginResult> BackendService::LoginWithCustomId(const LoginRequest& request) {
+  const InFlightCount admission(inFlight);
+  if (stopped) return Failure(ErrorCode::ServiceUnavailable, "The backend is stopping.");
+  if (admission.value > options.maxInFlight) {
+    return Failure(ErrorCode::Overloaded, "The backend is overloaded; try again shortly.");
+  }
+  if (requestsDisabled) {
+    return Failure(ErrorCode::RequestsDisabledForTitle, "Requests are disabled for this game.");
+  }
+  if (request.titleId.empty()) return Failure(ErrorCode::InvalidParams, "A title id is required.");
+  if (request.titleId != options.titleId) {
+    return Failure(ErrorCode::TitleDeleted, "This backend does not serve that game.");
+  }
+  if (request.customId.empty() || request.customId.size() > kMaxCustomIdLength) {
+    return Failure(ErrorCode::InvalidParams,
+                   fmt::format("The custom id must be 1 to {} bytes.", kMaxCustomIdLength));
+  }
+  const TimePoint now = clock->Now();
+  // Custom ids are credentials (knowing one is enough to log in), so only their digest is kept.
+  const Digest customIdHash = Sha256(request.customId);
+  LoginResult result;
+  std::optional<PlayerRow> created;
+  Session session;
+  bool sweepSessions = false;
+  const auto failure = commits->Run(
+      [&](Storage& storage) -> std::optional<BackendFailure> {
+        std::optional<PlayerRow> player = storage.FindPlayerByCustomId(customIdHash);
+        if (player && player->status == AccountStatus::Banned) {
+          return Failure(ErrorCode::AccountBanned, "This account is banned.");
+        }
+        if (player && player->status == AccountStatus::Deleted) {
+          return Failure(ErrorCode::AccountDeleted, "This account was deleted.");
+        }
+        if (!player && !request.createAccount) {
+          return Failure(ErrorCode::AccountNotFound, "No account has this custom id.");
+        }
+        if (!player) {
+          std::string publicId = NewPlayerId();
+          while (storage.FindPlayerByPublicId(publicId)) publicId = NewPlayerId();
+          const std::int64_t id = storage.InsertPlayer(publicId, customIdHash, Millis(now));
+          created = PlayerRow{id, publicId, std::nullopt, AccountStatus::Active};
+          player = created;
+          result.newlyCreated = true;
+        }
+        std::string ticket;
+        Digest digest;
+        {
+          std::shared_lock lock(stateLock);
+          do {
+            ticket = RandomHex(32);
+            digest = Sha256(ticket);
+          } while (sessions.HasPrefix(digest));
+        }
+        session = Session{digest, player->id, Millis(now) + options.ticketLifetime.count()};
+        storage.InsertSession(
+            SessionRow{session.ticketHash, session.playerId, session.expiresAtMillis});
+        if (Millis(now) - lastSessionSweepMillis >= kSessionSweepMillis) {
+          storage.DeleteExpiredSessions(Millis(now));
+          lastSessionSweepMillis = Millis(now);
+          sweepSessions = true;
+        }
+        result.playerId = player->publicId;
+        result.sessionTicket = std::move(ticket);
+        if (request.getAccountInfo) result.titleDisplayName = player->displayName;
+        return std::nullopt;
+      },
+      [&](Storage&) {
+        if (created) players.Put(created->id, PlayerRecord{created->publicId, std::nullopt});
+        if (sweepSessions) sessions.RemoveExpired(Millis(now));
+        sessions.Put(session);
+      });
+  if (failure) return *failure;
+  return result;
+}
+
+Result<ServerTimeResult> BackendService::GetServerTime(std::string_view ticket) {
+  return WithCaller<ServerTimeResult>(ticket, false, [](const Caller& caller) {
+    return Result<ServerTimeResult>(ServerTimeResult{caller.now});
+  });
+}
+
+Result<UpdateStatisticsResult> BackendService::UpdatePlayerStatistics(
+    std::string_view ticket, const UpdateStatisticsRequest& request) {
+  return WithCaller<UpdateStatisticsResult>(
+      ticket, true, [&](const Caller& caller) -> Result<UpdateStatisticsResult> {
+        if (request.statistics.empty() || request.statistics.size() > kMaxStatisticsPerUpdate) {
+          return Failure(
+              ErrorCode::InvalidParams,
+              fmt::format("Send 1 to {} statistics per update.", kMaxStatisticsPerUpdate));
+        }
+        std::vector<std::pair<Statistic, std::int32_t>> updates;
+        for (const StatisticUpdate& update : request.statistics) {
+          const std::optional<Statistic> statistic = StatisticFromName(update.statisticName);
+          if (!statistic) {
+            return Failure(ErrorCode::InvalidParams,
+                           fmt::format("There is no statistic \"{}\".", update.statisticName));
+          }
+          if (!IsSaneStatisticValue(*statistic, update.value)) {
+            return Failure(ErrorCode::InvalidParams,
+                           fmt::format("{} is not a possible value of {}.", update.value,
+                                       update.statisticName));
+          }
+          updates.emplace_back(*statistic, update.value);
+        }
+        // The version is the day the request arrived, even if its commit lands after midnight.
+        const int version = UtcDayNumber(caller.now);
+        std::vector<std::pair<Statistic, ScoreRow>> stored;
+        const auto failure = commits->Run(
+            [&](Storage& storage) -> std::optional<BackendFailure> {
+              for (const auto& [statistic, value] : updates) {
+                const ScoreRow row{caller.playerId, value, nextSeq++};
+                if (storage.UpsertBetterScore(static_cast<int>(statistic), version, row,
+                                              Millis(caller.now))) {
+                  stored.emplace_back(statistic, row);
+                }
+              }
+              return std::nullopt;
+            },
+            [&](Storage& storage) {
+              for (const auto& [statistic, row] : stored) {
+                BoardForWrite({statistic, false, version}, storage, caller.now)
+                    .Set(row.playerId, row.value, row.seq);
+                if (!HasWeeklyBoard(statistic)) continue;
+                OrderStatisticIndex& week =
+                    BoardForWrite({statistic, true, WeekStartDay(version)}, storage, caller.now);
+                const auto best = week.Find(row.playerId);
+                if (!best || row.value > best->value) week.Set(row.playerId, row.value, row.seq);
+              }
+            });
+        if (failure) return *failure;
+        return UpdateStatisticsResult{};
+      });
+}
+
+Result<LeaderboardResult> BackendService::GetLeaderboard(std::string_view ticket,
+                                                         const LeaderboardRequest& request) {
+  return WithCaller<LeaderboardResult>(
+      ticket, false, [&](const Caller& caller) -> Result<LeaderboardResult> {
+        const std::optional<Statistic> statistic = StatisticFromName(request.statisticName);
+        if (!statistic) {
+          return Failure(ErrorCode::InvalidParams,
+                         fmt::format("There is no statistic \"{}\".", request.statisticName));
+        }
+        if (request.maxResults < 1 || request.maxResults > kMaxLeaderboardResults) {
+          return Failure(ErrorCode::InvalidParams,
+                         fmt::format("maxResults must be 1 to {}.", kMaxLeaderboardResults));
+        }
+        if (request.startPosition < 0) {
+          return Failure(ErrorCode::InvalidParams, "startPosition must not be negative.");
+        }
+        const Result<int> version = ResolveVersion(request.version, caller.now);
+        if (!version.Ok()) return version.Error();
+        return ReadBoard({*statistic, false, version.Value()}, caller.now,
+                         [&](const OrderStatisticIndex& board) {
+                           return MakePage(board, static_cast<std::size_t>(request.startPosition),
+                                           static_cast<std::size_t>(request.maxResults),
+                                           version.Value());
+                         });
+      });
+}
+
+Result<LeaderboardResult> BackendService::GetLeaderboardAroundPlayer(
+    std::string_view ticket, const LeaderboardAroundPlayerRequest& request) {
+  return WithCaller<LeaderboardResult>(
+      ticket, false, [&](const Caller& caller) -> Result<LeaderboardResult> {
+        const std::optional<Statistic> statistic = StatisticFromName(request.statisticName);
+        if (!statistic) {
+          return Failure(ErrorCode::InvalidParams,
+                         fmt::format("There is no statistic \"{}\".", request.statisticName));
+        }
+        if (request.maxResults < 1 || request.maxResults > kMaxLeaderboardResults) {
+          return Failure(ErrorCode::InvalidParams,
+                         fmt::format("maxResults must be 1 to {}.", kMaxLeaderboardResults));
+        }
+        const Result<int> version = ResolveVersion(request.version, caller.now);
+        if (!version.Ok()) return version.Error();
+        return ReadBoard({*statistic, false, version.Value()}, caller.now,
+                         [&](const OrderStatisticIndex& board) {
+                           const auto count = static_cast<std::int64_t>(request.maxResults);
+                           std::int64_t start = 0;
+                           // A player without a value on this version gets the top of the board.
+                           if (const auto position = board.PositionOf(caller.playerId)) {
+                             start = static_cast<std::int64_t>(*position) - (count - 1) / 2;
+                             start =
+                                 std::min(start, static_cast<std::int64_t>(board.Size()) - count);
+                             start = std::max<std::int64_t>(start, 0);
+                           }
+                           return MakePage(board, static_cast<std::size_t>(start),
+                                           static_cast<std::size_t>(count), version.Value());
+                         });
+      });
+}
+
+Result<UpdateDisplayNameResult> BackendService::UpdateUserTitleDisplayName(
+    std::string_view ticket, const UpdateDisplayNameRequest& request) {
+  return WithCaller<UpdateDisplayNameResult>(
+      ticket, false, [&](const Caller& caller) -> Result<UpdateDisplayNameResult> {
+        const Result<NormalisedDisplayName> normalised = NormaliseDisplayName(request.displayName);
+        if (!normalised.Ok()) return normalised.Error();
+        const NormalisedDisplayName& name = normalised.Value();
+        const auto failure = commits->Run(
+            [&](Storage& storage) -> std::optional<BackendFailure> {
+              const auto owner = storage.FindPlayerByNameKey(name.key);
+              if (owner && *owner != caller.playerId) {
+                return Failure(
+                    ErrorCode::DisplayNameNotAvailable,
+                    fmt::format("The name \"{}\" is already taken; choose another.", name.name));
+              }
+              storage.SetDisplayName(caller.playerId, name.name, name.key);
+              return std::nullopt;
+            },
+            [&](Storage&) {
+              if (PlayerRecord* player = players.FindMutable(caller.playerId)) {
+                player->displayName = name.name;
+              }
+            });
+        if (failure) return *failure;
+        return UpdateDisplayNameResult{name.name};
+      });
+}
+
+nlohmann::json BackendService::Summary(const BoardKey& key, std::int64_t playerId, TimePoint now,
+                                       std::optional<BoardKey> countBoard) {
+  const auto [position, score] = ReadBoard(key, now, [&](const OrderStatisticIndex& board) {
+    return std::pair<std::size_t, std::int32_t>(
+        board.PositionOf(playerId).value_or(0),
+        board.Find(playerId).value_or(OrderStatisticIndex::Entry{}).value);
+  });
+  const std::size_t total = ReadBoard(countBoard.value_or(key), now,
+                                      [](const OrderStatisticIndex& b) { return b.Size(); });
+  return {{"TotalPlayerCount", std::to_string(total)},
+          {"PlayerPosition", position},
+          {"PlayerScore", score}};
+}
+
+Result<ExecuteFunctionResult> BackendService::QuickLeaderboardDetails(
+    const Caller& caller, const nlohmann::json& parameters) {
+  const auto field = [&](const char* key) -> const nlohmann::json* {
+    if (!parameters.is_object()) return nullptr;
+    auto it = parameters.find(key);
+    return it == parameters.end() ? nullptr : &*it;
+  };
+  const nlohmann::json* key = field("RequestedTitleDataKey");
+  const nlohmann::json* name = field("RequestedStatisticName");
+  const nlohmann::json* offset = field("VersionOffset");
+  if (!key || !key->is_string() || !name || !name->is_string() || !offset ||
+      !offset->is_number_integer()) {
+    return Failure(ErrorCode::InvalidRequest,
+                   "GetQuickLBDetails needs \"RequestedTitleDataKey\" and "
+                   "\"RequestedStatisticName\" (strings) and \"VersionOffset\" (an integer).");
+  }
+  struct CountKey {
+    const char* name;
+    Statistic statistic;
+    int daysBack;
+  };
+  static constexpr CountKey kCountKeys[] = {
+      {kTimedPlayerCountToday, Statistic::TimedClimbFixed, 0},
+      {kTimedPlayerCountYesterday, Statistic::TimedClimbFixed, 1},
+      {kInfinitePlayerCountToday, Statistic::InfiniteClimb, 0},
+      {kInfinitePlayerCountYesterday, Statistic::InfiniteClimb, 1},
+  };
+  const auto count = std::find_if(std::begin(kCountKeys), std::end(kCountKeys),
+                                  [&](const CountKey& k) { return *key == k.name; });
+  if (count == std::end(kCountKeys)) {
+    return Failure(ErrorCode::InvalidParams,
+                   fmt::format("There is no title data key {}.", key->dump()));
+  }
+  const std::optional<Statistic> statistic = StatisticFromName(name->get<std::string>());
+  if (!statistic) {
+    return Failure(ErrorCode::InvalidParams,
+                   fmt::format("There is no statistic {}.", name->dump()));
+  }
+  if (!offset->is_number_integer() || (*offset != 0 && *offset != 1)) {
+    return Failure(ErrorCode::InvalidParams, "VersionOffset must be 0 or 1.");
+  }
+  const int today = UtcDayNumber(caller.now);
+  const int versionOffset = offset->get<int>();
+  return ExecuteFunctionResult{Summary({*statistic, false, today - versionOffset}, caller.playerId,
+                                       caller.now,
+                                       BoardKey{count->statistic, false, today - count->daysBack})};
+}
+
+Result<ExecuteFunctionResult> BackendService::ExecuteFunction(
+    std::string_view ticket, const ExecuteFunctionRequest& request) {
+  return WithCaller<ExecuteFunctionResult>(
+      ticket, false, [&](const Caller& caller) -> Result<ExecuteFunctionResult> {
+        if (request.generateEvent) {
+          spdlog::info("event: server function {} run for player #{}", request.functionName,
+                       caller.playerId);
+        }
+        const std::string& name = request.functionName;
+        if (name == kGetQuickLBDetails) return QuickLeaderboardDetails(caller, request.parameters);
+        const int today = UtcDayNumber(caller.now);
+        const int thisWeek = WeekStartDay(today);
+        std::optional<BoardKey> key;
+        if (name == kGetCurrentPlayerDailyLeaderboardDetails) {
+          key = BoardKey{Statistic::TimedClimbFixed, false, today};
+        } else if (name == kGetYesterdayPlayerDailyLeaderboardDetails) {
+          key = BoardKey{Statistic::TimedClimbFixed, false, today - 1};
+        } else if (name == kGetCurrentPlayerWeeklyLeaderboardDetails) {
+          key = BoardKey{Statistic::TimedClimbFixed, true, thisWeek};
+        } else if (name == kGetLastWeekPlayerWeeklyLeaderboardDetails) {
+          key = BoardKey{Statistic::TimedClimbFixed, true, thisWeek - 7};
+        }
+        if (!key) {
+          return Failure(ErrorCode::InvalidRequest,
+                         fmt::format("There is no server function \"{}\".", name));
+        }
+        return ExecuteFunctionResult{Summary(*key, caller.playerId, caller.now)};
+      });
+}
+
+Result<Done> BackendService::SetAccountStatus(const std::string& playerId, AccountStatus status) {
+  std::int64_t id = 0;
+  try {
+    const auto failure = commits->Run(
+        [&](Storage& storage) -> std::optional<BackendFailure> {
+          const auto found = storage.SetAccountStatus(playerId, status);
+          if (!found) {
+            return Failure(ErrorCode::AccountNotFound,
+                           fmt::format("No player has id {}.", playerId));
+          }
+          id = *found;
+          return std::nullopt;
+        },
+        [&](Storage&) { ApplyStatusChange(id, status); });
+    if (failure) return *failure;
+  } catch (const StorageError& error) {
+    return StorageFailure(error);
+  }
+  return Done{};
+}
+
+Result<Done> BackendService::SetRequestsDisabled(bool disabled) {
+  const auto failure = commits->Run(
+      [&](Storage& storage) -> std::optional<BackendFailure> {
+        storage.SetSetting(kRequestsDisabledSetting, disabled ? 1 : 0);
+        return std::nullopt;
+      },
+      [&](Storage&) { requestsDisabled = disabled; });
+  if (failure) return *failure;
+  return Done{};
+}
+
+void BackendService::ApplyStatusChange(std::int64_t playerId, AccountStatus status) {
+  PlayerRecord* player = players.FindMutable(playerId);
+  if (!player) return;
+  player->status = status;
+  if (status == AccountStatus::Deleted) {
+    player->displayName.reset();
+    boards.ErasePlayerEverywhere(playerId);
+    sessions.RemovePlayer(playerId);
+  }
+}
+
+void BackendService::WatchOperatorChanges() {
+  std::int64_t seenVersion = -1;
+  std::unique_lock lock(watcherMutex);
+  while (!stopped) {
+    watcherWake.wait_for(lock, options.operatorPollInterval, [&] { return stopped.load(); });
+    if (stopped) break;
+    try {
+      std::vector<std::pair<std::int64_t, AccountStatus>> changes;
+      bool disabled = false;
+      {
+        std::lock_guard storageLock(readerStorageMutex);
+        const std::int64_t version = readerStorage->DataVersion();
+        if (version == seenVersion) continue;
+        seenVersion = version;
+        disabled = readerStorage->GetSetting(kRequestsDisabledSetting, 0) != 0;
+        readerStorage->ForEachStatusChange(
+            lastStatusSeq, [&](std::int64_t id, AccountStatus status, std::int64_t seq) {
+              changes.emplace_back(id, status);
+              lastStatusSeq = std::max(lastStatusSeq, seq);
+            });
+      }
+      requestsDisabled = disabled;
+      if (changes.empty()) continue;
+      std::unique_lock state(stateLock);
+      for (const auto& [id, status] : changes) ApplyStatusChange(id, status);
+    } catch (const StorageError& error) {
+      spdlog::warn("backend could not read operator changes: {}", error.what());
+    }
+  }
+}
+
+}  // namespace handhold::backend

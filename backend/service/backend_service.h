@@ -1,0 +1,126 @@
+// The game-backend service: accounts by custom id, session tickets, server time, daily-versioned
+// statistics with their leaderboards, display names and the game's server functions. Thread-safe:
+// the HTTP server calls it from many threads, the embedded transport from one. Reads are answered
+// from memory (order-statistic boards, player directory); writes are group-committed to SQLite and
+// acknowledged once durable.
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <shared_mutex>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "backend/protocol/messages.h"
+#include "backend/protocol/result.h"
+#include "backend/service/board_set.h"
+#include "backend/service/clock.h"
+#include "backend/service/player_directory.h"
+#include "backend/service/rate_limiter.h"
+#include "backend/service/service_options.h"
+#include "backend/service/session_table.h"
+#include "backend/storage/account_status.h"
+
+namespace handhold::backend {
+
+class CommitQueue;
+class Storage;
+
+// An empty result for requests that only succeed or fail.
+struct Done {};
+
+class BackendService {
+ public:
+  // Opens the database at options.databasePath and rebuilds the in-memory boards; a storage that
+  // cannot be opened gives ServiceUnavailable.
+  static Result<std::unique_ptr<BackendService>> Open(ServiceOptions options,
+                                                      std::shared_ptr<const Clock> clock);
+  ~BackendService();
+  BackendService(const BackendService&) = delete;
+  BackendService& operator=(const BackendService&) = delete;
+
+  Result<LoginResult> LoginWithCustomId(const LoginRequest& request);
+  Result<ServerTimeResult> GetServerTime(std::string_view ticket);
+  Result<UpdateStatisticsResult> UpdatePlayerStatistics(std::string_view ticket,
+                                                        const UpdateStatisticsRequest& request);
+  Result<LeaderboardResult> GetLeaderboard(std::string_view ticket,
+                                           const LeaderboardRequest& request);
+  Result<LeaderboardResult> GetLeaderboardAroundPlayer(
+      std::string_view ticket, const LeaderboardAroundPlayerRequest& request);
+  Result<UpdateDisplayNameResult> UpdateUserTitleDisplayName(
+      std::string_view ticket, const UpdateDisplayNameRequest& request);
+  Result<ExecuteFunctionResult> ExecuteFunction(std::string_view ticket,
+                                                const ExecuteFunctionRequest& request);
+
+  // Operator actions, also reachable from the command line of handhold-backend.
+  Result<Done> SetAccountStatus(const std::string& playerId, AccountStatus status);
+  Result<Done> SetRequestsDisabled(bool disabled);
+
+  // The current leaderboard version (UTC day number) by the service's clock.
+  int CurrentVersion() const;
+
+  // Commits queued writes and stops background work; later requests get ServiceUnavailable.
+  void Shutdown();
+
+ private:
+  struct Caller {
+    std::int64_t playerId = 0;
+    std::uint64_t sessionKey = 0;
+    TimePoint now;
+  };
+
+  BackendService(ServiceOptions options, std::shared_ptr<const Clock> clock);
+  void LoadFromStorage();
+
+  // Admission, ticket check and rate limits shared by every request that carries a ticket.
+  template <typename T, typename Body>
+  Result<T> WithCaller(std::string_view ticket, bool statisticUpdate, Body&& body);
+  std::optional<BackendFailure> Authenticate(std::string_view ticket, Caller& caller) const;
+
+  // Runs `read` on a board with the shared lock held, building it from storage first if needed.
+  template <typename Read>
+  auto ReadBoard(const BoardKey& key, TimePoint now, Read&& read);
+  OrderStatisticIndex& BoardForWrite(const BoardKey& key, Storage& storage, TimePoint now);
+  std::vector<BoardKey> PinnedBoards(TimePoint now) const;
+
+  Result<int> ResolveVersion(const std::optional<int>& requested, TimePoint now) const;
+  LeaderboardResult MakePage(const OrderStatisticIndex& board, std::size_t start, std::size_t count,
+                             int version) const;
+  nlohmann::json Summary(const BoardKey& board, std::int64_t playerId, TimePoint now,
+                         std::optional<BoardKey> countBoard = std::nullopt);
+  Result<ExecuteFunctionResult> QuickLeaderboardDetails(const Caller& caller,
+                                                        const nlohmann::json& parameters);
+
+  void WatchOperatorChanges();
+  void ApplyStatusChange(std::int64_t playerId, AccountStatus status);
+
+  const ServiceOptions options;
+  const std::shared_ptr<const Clock> clock;
+  std::unique_ptr<Storage> writerStorage;  // used only by the commit queue's thread
+  std::unique_ptr<Storage> readerStorage;  // board loads and the operator watch
+  std::mutex readerStorageMutex;
+
+  mutable std::shared_mutex stateLock;
+  PlayerDirectory players;
+  SessionTable sessions;
+  BoardSet boards;
+
+  std::atomic<bool> requestsDisabled{false};
+  std::atomic<bool> stopped{false};
+  mutable std::atomic<int> inFlight{0};
+  mutable RateLimiter limiter;
+  std::int64_t nextSeq = 1;                 // writer thread only
+  std::int64_t lastSessionSweepMillis = 0;  // writer thread only
+  std::int64_t lastStatusSeq = 0;           // watcher thread only
+
+  std::unique_ptr<CommitQueue> commits;
+  std::mutex watcherMutex;
+  std::condition_variable watcherWake;
+  std::thread watcher;
+};
+
+}  // namespace handhold::backend

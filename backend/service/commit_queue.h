@@ -1,0 +1,65 @@
+// Group commit: writes from many requests wait here and one writer thread commits them together in
+// one durable transaction, so throughput is not bounded by one fsync per write. A write is
+// acknowledged only after its transaction is on disk; its in-memory effect is applied after the
+// commit, under the service's exclusive lock, so readers never see an unacknowledged value.
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <future>
+#include <mutex>
+#include <optional>
+#include <shared_mutex>
+#include <thread>
+
+#include "backend/protocol/result.h"
+
+namespace handhold::backend {
+
+class Storage;
+
+class CommitQueue {
+ public:
+  // Runs inside the transaction; returns a failure for a refused write, which must not have
+  // written anything. A StorageError thrown here rolls back the whole batch.
+  using Prepare = std::function<std::optional<BackendFailure>(Storage&)>;
+  // Runs after the commit, with the state lock held exclusively.
+  using Apply = std::function<void(Storage&)>;
+
+  CommitQueue(Storage& storage, std::shared_mutex& stateLock, int maxPending, int maxBatch);
+  ~CommitQueue();
+
+  // Queues a write and waits until it is committed or refused. Overloaded when the queue is full,
+  // ServiceUnavailable once stopping.
+  std::optional<BackendFailure> Run(Prepare prepare, Apply apply);
+  // Commits what is queued, then ends the writer thread.
+  void Stop();
+
+ private:
+  struct Job {
+    Prepare prepare;
+    Apply apply;
+    std::promise<std::optional<BackendFailure>> done;
+    std::optional<BackendFailure> failure;
+  };
+
+  void WriterLoop();
+  void CommitBatch(std::deque<Job*>& batch);
+
+  Storage& storage;
+  std::shared_mutex& stateLock;
+  const std::size_t maxPending;
+  const std::size_t maxBatch;
+  std::mutex mutex;
+  std::condition_variable wake;
+  std::deque<Job*> pending;
+  bool stopping = false;
+  std::thread writer;
+};
+
+// The code a storage failure is answered with: busy (another process holds the database) is a
+// concurrent edit the client may retry; anything else means storage is failing.
+BackendFailure StorageFailure(const class StorageError& error);
+
+}  // namespace handhold::backend

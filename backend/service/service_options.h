@@ -1,0 +1,35 @@
+// Everything an operator (or a test) may tune about one backend service instance.
+#pragma once
+
+#include <chrono>
+#include <string>
+
+#include "backend/protocol/messages.h"
+
+namespace handhold::backend {
+
+struct ServiceOptions {
+  std::string databasePath = "handhold-backend.sqlite3";
+  std::string titleId = kHandholdTitleId;  // a login naming another title: TitleDeleted
+  std::chrono::milliseconds ticketLifetime = std::chrono::hours(24);
+  // How long a write waits for another process holding the database before ConcurrentEditError.
+  int busyTimeoutMillis = 5000;
+
+  // Per session, within a fixed window; 0 switches a limit off.
+  std::chrono::milliseconds rateWindow = std::chrono::minutes(1);
+  int maxRequestsPerWindow = 120;
+  int maxStatisticUpdatesPerWindow = 30;
+  int maxConcurrentRequestsPerSession = 8;
+
+  // Whole service: requests being handled at once, and writes waiting for their commit.
+  int maxInFlight = 4096;
+  int maxPendingWrites = 8192;
+  int maxWritesPerCommit = 1024;
+
+  // Leaderboard versions kept in memory at once (today's and the last ones are always kept).
+  int maxResidentBoards = 32;
+  // How often changes made by operator commands in other processes are picked up.
+  std::chrono::milliseconds operatorPollInterval = std::chrono::seconds(1);
+};
+
+}  // namespace handhold::backend

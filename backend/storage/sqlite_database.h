@@ -1,0 +1,76 @@
+// A thin RAII layer over one SQLite connection: prepared statements with bound parameters only
+// (no SQL is ever built from outside text), and StorageError for anything SQLite refuses.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace handhold::backend {
+
+// Thrown inside the storage layer and caught at the service's edge, where it becomes a code.
+class StorageError : public std::runtime_error {
+ public:
+  StorageError(int sqliteCode, const std::string& message)
+      : std::runtime_error(message), sqliteCode(sqliteCode) {}
+  int sqliteCode;  // primary SQLite result code (SQLITE_BUSY, SQLITE_CONSTRAINT, ...)
+  bool IsBusy() const;
+  bool IsConstraint() const;
+};
+
+class Statement {
+ public:
+  Statement(sqlite3* db, std::string_view sql);
+  ~Statement();
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+  Statement(Statement&& other) noexcept;
+
+  // Parameters are 1-based, as in SQLite.
+  Statement& Bind(int index, std::int64_t value);
+  Statement& Bind(int index, std::string_view text);
+  Statement& Bind(int index, const std::optional<std::string>& text);
+  Statement& BindBlob(int index, const void* data, std::size_t size);
+  // True while a row is ready; false once done. Throws on error.
+  bool Step();
+  // Runs to completion, for statements without rows.
+  void Run();
+  void Reset();
+
+  std::int64_t Int(int column) const;
+  std::string Text(int column) const;
+  std::optional<std::string> OptionalText(int column) const;
+  std::vector<std::uint8_t> Blob(int column) const;
+
+ private:
+  sqlite3* db = nullptr;
+  sqlite3_stmt* statement = nullptr;
+};
+
+class SqliteDatabase {
+ public:
+  explicit SqliteDatabase(const std::string& path);
+  ~SqliteDatabase();
+  SqliteDatabase(const SqliteDatabase&) = delete;
+  SqliteDatabase& operator=(const SqliteDatabase&) = delete;
+
+  // For fixed SQL without parameters (schema, pragmas, transaction control).
+  void Execute(const std::string& sql);
+  Statement Prepare(std::string_view sql) { return Statement(db, sql); }
+  std::int64_t QueryInt(const std::string& sql);
+  int Changes() const;
+  void SetBusyTimeout(int milliseconds);
+
+ private:
+  sqlite3* db = nullptr;
+};
+
+[[noreturn]] void ThrowSqlite(sqlite3* db, int code);
+
+}  // namespace handhold::backend
