@@ -1,0 +1,72 @@
+// How long start-up spends synthesising the effects and turning the scores into MIDI. With
+// "--render DIR" it instead writes every effect as a .wav and every score as a .mid there, to
+// listen to them or measure them with other tools.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "content/audio/effect_recipes.h"
+#include "content/audio/music_scores.h"
+#include "engine/audio/midi_writer.h"
+#include "engine/audio/score_parser.h"
+#include "engine/audio/synth.h"
+#include "engine/audio/wav_encoder.h"
+
+namespace {
+
+void BM_SynthesiseAllEffects(benchmark::State& state) {
+  const auto recipes = handhold::AllEffectRecipes();
+  engine::Synth synth;
+  for (auto _ : state) {
+    for (const auto& recipe : recipes) benchmark::DoNotOptimize(synth.Render(recipe));
+  }
+}
+BENCHMARK(BM_SynthesiseAllEffects)->Unit(benchmark::kMillisecond);
+
+void BM_ScoresToMidi(benchmark::State& state) {
+  for (auto _ : state) {
+    for (const auto& score : handhold::MusicScores()) {
+      benchmark::DoNotOptimize(engine::WriteMidi(engine::ParseScore(score.text).score));
+    }
+  }
+}
+BENCHMARK(BM_ScoresToMidi)->Unit(benchmark::kMicrosecond);
+
+template <typename Bytes>
+void WriteFile(const std::filesystem::path& path, const Bytes& bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
+}
+
+int Render(const std::filesystem::path& dir) {
+  std::filesystem::create_directories(dir);
+  engine::Synth synth;
+  for (const auto& recipe : handhold::AllEffectRecipes()) {
+    const auto samples = synth.Render(recipe);
+    WriteFile(dir / (recipe.name + ".wav"), engine::EncodeWav(samples, synth.SampleRate(), 1));
+  }
+  for (const auto& score : handhold::MusicScores()) {
+    const auto parsed = engine::ParseScore(score.text);
+    for (const auto& error : parsed.errors) {
+      std::fprintf(stderr, "%s: %s\n", score.name, engine::FormatScoreError(error).c_str());
+    }
+    if (!parsed.Ok()) return 1;
+    WriteFile(dir / (std::string(score.name) + ".mid"), engine::WriteMidi(parsed.score));
+    std::printf("%s: %.1f s\n", score.name, parsed.score.Seconds());
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 3 && std::strcmp(argv[1], "--render") == 0) return Render(argv[2]);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

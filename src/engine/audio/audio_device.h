@@ -1,0 +1,35 @@
+// Opens the audio output through SDL_mixer and points its MIDI player (FluidSynth) at the
+// General MIDI soundfont. When no device can be opened the game carries on silently: the
+// failure is logged once and every clip and source becomes a no-op.
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+struct AudioDeviceSettings {
+  int frequency = 44100;
+  int outputChannels = 2;
+  int chunkSize = 1024;     // samples per buffer: about 23 ms at 44.1 kHz
+  int mixingChannels = 32;  // simultaneous clips
+  std::string soundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+};
+
+class AudioDevice {
+ public:
+  explicit AudioDevice(const AudioDeviceSettings& settings = {});
+  ~AudioDevice();
+  AudioDevice(const AudioDevice&) = delete;
+  AudioDevice& operator=(const AudioDevice&) = delete;
+
+  bool IsOpen() const { return open; }
+
+  // Whether any device is open right now (clips load and sources play only then).
+  static bool Available();
+
+ private:
+  bool open = false;
+  bool ownsSubsystem = false;
+};
+
+}  // namespace engine

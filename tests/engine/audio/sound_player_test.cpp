@@ -1,0 +1,103 @@
+#include "engine/audio/sound_player.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include "audio_fixture.h"
+#include "engine/audio/audio_mixer.h"
+#include "engine/log/log_capture.h"
+
+namespace engine {
+namespace {
+
+using SoundPlayerTest = testing::AudioDeviceTest;
+
+TEST_F(SoundPlayerTest, PlayRestartsTheMainVoiceAndStopSilencesEverything) {
+  SoundPlayer player;
+  player.SetClip(Tone());
+  player.SetLoop(true);
+  player.Play();
+  player.Play();  // replaces, never stacks
+  EXPECT_EQ(Mix_Playing(-1), 1);
+  for (int i = 0; i < 3; ++i) player.PlayOneShot(Tone("shot"));
+  EXPECT_EQ(Mix_Playing(-1), 4) << "one-shots overlap";
+  EXPECT_TRUE(player.IsPlaying());
+  player.Stop();
+  EXPECT_FALSE(player.IsPlaying());
+  EXPECT_EQ(Mix_Playing(-1), 0);
+}
+
+// SDL_mixer hands a finished channel to the next clip; the old player must not turn that
+// clip's volume down or stop it.
+TEST_F(SoundPlayerTest, APlayerLeavesAReusedChannelAlone) {
+  SoundPlayer first;
+  first.SetClip(Tone("first"));
+  first.SetLoop(true);
+  first.Play();
+  Mix_HaltChannel(0);  // as if its clip had ended
+  EXPECT_FALSE(first.IsPlaying());
+
+  SoundPlayer second;
+  second.SetClip(Tone("second"));
+  second.SetLoop(true);
+  second.Play();
+  ASSERT_EQ(Mix_Playing(0), 1);
+  first.SetVolume(0.1f);
+  first.Stop();
+  EXPECT_EQ(Mix_Playing(0), 1);
+  EXPECT_EQ(Mix_Volume(0, -1), MIX_MAX_VOLUME);
+  EXPECT_FALSE(first.IsPlaying());
+  EXPECT_TRUE(second.IsPlaying());
+}
+
+TEST_F(SoundPlayerTest, DestroyingAPlayerStopsItsSounds) {
+  AudioMixer mixer;
+  {
+    SoundPlayer player(&mixer.Effects());
+    player.SetClip(Tone());
+    player.SetLoop(true);
+    player.Play();
+    player.PlayOneShot(Tone("shot"));
+    EXPECT_EQ(Mix_Playing(-1), 2);
+  }
+  EXPECT_EQ(Mix_Playing(-1), 0);
+  mixer.SetFloat("effectVolume", -3.0f);  // the group no longer knows the player
+}
+
+TEST(SoundPlayerSilent, WithoutADeviceEverythingIsANoOpAndTheFailureIsLoggedOnce) {
+  LogCapture log;
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  {
+    AudioDevice first;
+    AudioDevice second;
+    EXPECT_FALSE(first.IsOpen());
+    EXPECT_FALSE(second.IsOpen());
+    EXPECT_FALSE(AudioDevice::Available());
+    auto clip = AudioClip::FromPcm("tone", std::vector<std::int16_t>(4410, 1000), 44100);
+    EXPECT_EQ(clip->Chunk(), nullptr);
+    SoundPlayer player;
+    player.SetClip(clip);
+    player.Play();
+    player.PlayOneShot(clip);
+    EXPECT_FALSE(player.IsPlaying());
+    player.Stop();
+  }
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  EXPECT_EQ(log.Count("the game runs silent"), 1);
+}
+
+TEST_F(SoundPlayerTest, ClipsLoadOnceTheDeviceIsOpen) {
+  auto pcm = Tone();
+  EXPECT_NEAR(pcm->Seconds(), 1.0, 1e-9);
+  EXPECT_FALSE(pcm->IsStream());
+  ASSERT_NE(pcm->Chunk(), nullptr);
+  EXPECT_EQ(pcm->Chunk(), pcm->Chunk());
+  // Mono 44.1 kHz 16-bit becomes the device's stereo 16-bit: 4 bytes a frame.
+  EXPECT_EQ(pcm->Chunk()->alen, 44100u * 4u);
+  auto stereo = AudioClip::FromPcm("stereo", std::vector<std::int16_t>(9600, 0), 48000, 2);
+  EXPECT_NEAR(stereo->Seconds(), 0.1, 1e-9);
+}
+
+}  // namespace
+}  // namespace engine
