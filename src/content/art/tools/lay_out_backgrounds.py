@@ -39,7 +39,7 @@ def seg(c, xa, xb):
 def fmt(pts):
     return " ".join(f"{x:.0f},{y:.0f}" for x, y in pts)
 
-def row(top, bot, joints, pal, rnd, dy=0, env_of=None):
+def row(top, bot, joints, pal, rnd, dy=0, env_of=None, mirrored=False):
     """SVG for one row of blocks between two curves, split at joint x positions."""
     out = []
     for (xa, xa2), (xb, xb2) in zip(joints, joints[1:]):
@@ -47,7 +47,9 @@ def row(top, bot, joints, pal, rnd, dy=0, env_of=None):
         t = seg(top, xa, xb)
         b = seg(bot, xa2, xb2)[::-1]
         poly = [(x, y + dy) for x, y in t + b]
-        fill = rnd.choice(p["fills"])
+        # in a mirrored row a block and its mirror image share their colour
+        fill = (p["fills"][int(abs((xa + xb) / 2 - W / 2)) % len(p["fills"])] if mirrored
+                else rnd.choice(p["fills"]))
         out.append(f'<polygon points="{fmt(poly)}" fill="{fill}"/>')
         # one soft shadow along the foot of the block, one highlight under its brow
         sh = [(x, y + dy) for x, y in seg(bot, xa2, xb2)] + [(x, y + dy - 22) for x, y in seg(bot, xa2 + 6, xb2 - 6)[::-1]]
@@ -77,10 +79,9 @@ def seam_rows(env):
     inner = half + [(W - x, y) for x, y in reversed(half[:-1])]   # symmetric wobble
     outer = [(x, -y) for x, y in inner]
     j = joints_for(rnd, 170, 260, sym=True)
-    r2 = random.Random("seamfill-" + env)
     # the same blocks, drawn once at the top of a piece and once at its bottom
-    top = row(outer, inner, j, PAL[env], random.Random("seamfill-" + env))
-    bottom = row(outer, inner, j, PAL[env], random.Random("seamfill-" + env), dy=H)
+    top = row(outer, inner, j, PAL[env], rnd, mirrored=True)
+    bottom = row(outer, inner, j, PAL[env], rnd, dy=H, mirrored=True)
     return top, bottom, inner
 
 def hold(rnd, x, y, p):
@@ -108,7 +109,7 @@ def icicles(rnd, c, x0, x1, p):
     out = []
     x = x0 + rnd.uniform(10, 40)
     while x < x1 - 10:
-        y = at(c, x); L = rnd.uniform(26, 64); w = rnd.uniform(10, 18)
+        y = at(c, x); L = min(rnd.uniform(26, 64), H - 12 - y); w = rnd.uniform(10, 18)
         out.append(f'<path d="M{x-w/2:.0f} {y-4:.0f}L{x:.0f} {y+L:.0f}L{x+w/2:.0f} {y-4:.0f}Z" fill="#E6FAFF" stroke="#7FC8E8" stroke-width="3.5" stroke-linejoin="round"/>'
                    f'<path d="M{x-1:.0f} {y+2:.0f}L{x:.0f} {y+L*0.6:.0f}" stroke="#FFF" stroke-width="2.5" stroke-linecap="round"/>')
         x += rnd.uniform(24, 70)
