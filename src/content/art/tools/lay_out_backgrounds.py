@@ -154,7 +154,7 @@ def piece(name, lower, upper, seed, comment):
     mid = curve(rnd, 800, 120, 6)
     def env_at(x, y):
         if lower == upper: return lower
-        return upper if y < at(mid, x) else lower
+        return upper if y < at(mid, 450) else lower
     # interior rows between the two join rows
     cuts, y = [], SEAM + rnd.uniform(170, 280)
     while y < H - SEAM - 150:
@@ -164,9 +164,13 @@ def piece(name, lower, upper, seed, comment):
     base_pal = PAL[env_at(450, 800)]
     for a, b in zip(bounds, bounds[1:]):
         ym = (at(a, 450) + at(b, 450)) / 2
-        env_of = (lambda x, ym=ym: env_at(x, ym)) if lower != upper else None
-        body += row(a, b, joints_for(rnd), PAL[env_at(450, ym)], rnd, env_of=env_of)
+        body += row(a, b, joints_for(rnd), PAL[env_at(450, ym)], rnd)
         bands.append((a, b, ym))
+    # where the upper environment's rows end, it spills over the row below
+    edge = None
+    for (a, b, ym), (_, _, ym2) in zip(bands, bands[1:]):
+        if env_at(450, ym) == upper and env_at(450, ym2) == lower:
+            edge = b
     # features on the face: holds, cracks, tufts, icicles, drifts
     for a, b, ym in bands:
         for _ in range(rnd.randint(3, 5)):
@@ -205,14 +209,26 @@ def piece(name, lower, upper, seed, comment):
              f'  <rect width="{W}" height="{H}" fill="{PAL[lower]["crevice"]}"/>']
     if lower != upper:
         lines.append(f'  <rect width="{W}" height="800" fill="{PAL[upper]["crevice"]}"/>')
+    spill = []
+    if edge is not None and upper == "ice":
+        spill += [f'<polygon points="{fmt([(x, y - 10) for x, y in edge] + [(x, y + 16 + 8 * math.sin(x / 37)) for x, y in edge[::-1]])}" fill="#E6FAFF" fill-opacity=".85" stroke="#7FC8E8" stroke-width="4" stroke-linejoin="round"/>']
+        spill += icicles(rnd, [(x, y + 14 + 8 * math.sin(x / 37)) for x, y in edge], -20, W + 20, PAL["ice"])
+    if edge is not None and upper == "snow":
+        spill += icicles(rnd, [(x, y + 10) for x, y in edge], -20, W + 20, PAL["ice"])
+        x0 = -40
+        while x0 < W:
+            x1 = x0 + rnd.uniform(180, 300)
+            spill += drift(rnd, edge, x0, x1)
+            x0 = x1 - 30
     blend = []
     if lower != upper:
         # the upper environment's colour creeps down over the lower one around the change
         c = PAL[upper]["fills"][0]
-        blend = [f'<defs><linearGradient id="blend" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="{c}" stop-opacity="0"/>'
-                 f'<stop offset=".4" stop-color="{c}" stop-opacity=".5"/><stop offset="1" stop-color="{c}" stop-opacity="0"/></linearGradient></defs>',
-                 f'<rect y="560" width="{W}" height="600" fill="url(#blend)"/>']
-    lines += ["  " + s for s in body + blend + top_seam + bot_seam + extras]
+        ey = at(edge, 450) if edge else 800
+        blend = [f'<defs><linearGradient id="blend" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="{c}" stop-opacity=".45"/>'
+                 f'<stop offset="1" stop-color="{c}" stop-opacity="0"/></linearGradient></defs>',
+                 f'<rect y="{ey:.0f}" width="{W}" height="260" fill="url(#blend)"/>']
+    lines += ["  " + s for s in body + blend + top_seam + bot_seam + extras + spill]
     lines.append("</svg>")
     with open(os.path.join(OUT, name), "w") as f:
         f.write("\n".join(lines) + "\n")

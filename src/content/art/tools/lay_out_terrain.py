@@ -72,11 +72,11 @@ def unclimbable():
             '  <path d="M20 86Q50 92 80 88" fill="none" stroke="#000" stroke-opacity=".1" stroke-width="5" stroke-linecap="round"/>\n')
     # long slabs laid like bricks: seams on the tile edges are split between neighbours
     for y in (0, 100, h):
-        body += f'  <path d="M0 {y}H{w}" stroke="{K}" stroke-opacity=".6" stroke-width="5"/>\n'
-        body += f'  <path d="M0 {y+4}H{w}" stroke="#FFF" stroke-opacity=".35" stroke-width="2.5"/>\n'
+        body += f'  <path d="M0 {y}H{w}" stroke="{K}" stroke-opacity=".4" stroke-width="4"/>\n'
+        body += f'  <path d="M0 {y+4}H{w}" stroke="#FFF" stroke-opacity=".3" stroke-width="2.5"/>\n'
     for x in (0, w):
-        body += f'  <path d="M{x} 0V100" stroke="{K}" stroke-opacity=".6" stroke-width="5"/>\n'
-    body += f'  <path d="M100 100V200" stroke="{K}" stroke-opacity=".6" stroke-width="5"/>\n'
+        body += f'  <path d="M{x} 0V100" stroke="{K}" stroke-opacity=".4" stroke-width="4"/>\n'
+    body += f'  <path d="M100 100V200" stroke="{K}" stroke-opacity=".4" stroke-width="4"/>\n'
     write("terrain_unclimbable.svg", w, h, "Unclimbable rock: a smooth, polished grey slab with no holds at all. "
           "Repeats across and up; one tile is 2 x 2 world units.", body)
 
