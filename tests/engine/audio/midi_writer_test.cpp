@@ -28,23 +28,23 @@ end
 play a
 )");
   const Bytes expected{
-      'M',  'T',  'h',  'd',  0,    0,    0,    6,  0,    1,    0,    2,    0x01, 0xE0,  // format
-                                                                                         // 1, 2
-                                                                                         // tracks,
-                                                                                         // 480
-                                                                                         // ticks
-      'M',  'T',  'r',  'k',  0,    0,    0,    20,  // conductor
-      0x00, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20,      // 500000 us per beat
-      0x00, 0xFF, 0x58, 0x04, 3,    2,    24,   8,   // 3/4
-      0x8B, 0x20, 0xFF, 0x2F, 0x00,                  // ends at 1440 ticks
-      'M',  'T',  'r',  'k',  0,    0,    0,    46, 0x00, 0xFF, 0x03, 0x04, 'l',  'e',  'a',
+      'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 1, 0, 2, 0x01, 0xE0,  // format
+                                                               // 1, 2
+                                                               // tracks,
+                                                               // 480
+                                                               // ticks
+      'M', 'T', 'r', 'k', 0, 0, 0, 20,                         // conductor
+      0x00, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20,                // 500000 us per beat
+      0x00, 0xFF, 0x58, 0x04, 3, 2, 24, 8,                     // 3/4
+      0x8B, 0x20, 0xFF, 0x2F, 0x00,                            // ends at 1440 ticks
+      'M', 'T', 'r', 'k', 0, 0, 0, 46, 0x00, 0xFF, 0x03, 0x04, 'l', 'e', 'a',
       'd',             // track name
       0x00, 0xC0, 25,  // program
-      0x00, 0xB0, 7,    100,  0x00, 0xB0, 10,   32, 0x00, 0xB0, 91,   10,   0x00, 0x90, 60,
+      0x00, 0xB0, 7, 100, 0x00, 0xB0, 10, 32, 0x00, 0xB0, 91, 10, 0x00, 0x90, 60,
       100,                           // c4 on
-      0x83, 0x60, 0x80, 60,   0,     // off after 480
-      0x00, 0x90, 62,   100,         // d4 on at the same tick
-      0x81, 0x70, 0x80, 62,   0,     // off after 240
+      0x83, 0x60, 0x80, 60, 0,       // off after 480
+      0x00, 0x90, 62, 100,           // d4 on at the same tick
+      0x81, 0x70, 0x80, 62, 0,       // off after 240
       0x85, 0x50, 0xFF, 0x2F, 0x00,  // the rest: end of track at 1440
   };
   EXPECT_EQ(WriteMidi(score), expected);
