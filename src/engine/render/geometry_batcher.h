@@ -9,14 +9,10 @@
 #include <vector>
 
 #include "engine/render/draw_list.h"
+#include "engine/render/render_stats.h"
 #include "engine/render/texture_store.h"
 
 namespace engine {
-
-struct RenderStats {
-  size_t commands = 0;
-  size_t batches = 0;
-};
 
 class GeometryBatcher {
  public:

@@ -1,0 +1,38 @@
+// RenderSystem: the engine's drawing pass. Once per displayed frame (not per tick) it takes the
+// main camera, asks every live Renderable of the active scene and the survivors to add its commands
+// (in hierarchy order, which breaks ties of equal sort keys), and hands the list to the renderer.
+// It also remembers the target's pixel size, so cameras convert touches the same between frames
+// and in runs that never draw.
+#pragma once
+
+#include "engine/core/engine_system.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/render_stats.h"
+
+namespace engine {
+
+class Engine;
+class Renderer;
+
+class RenderSystem : public EngineSystem {
+ public:
+  explicit RenderSystem(Engine& engine) : engine(engine) {}
+
+  void SetTargetSize(int widthPixels, int heightPixels);
+  int TargetWidth() const { return targetWidth; }
+  int TargetHeight() const { return targetHeight; }
+
+  // Draws the scene as the main camera sees it, over its background colour.
+  // Presenting and screenshots are the caller's, after this.
+  RenderStats Render(Renderer& renderer);
+  // The commands of the last frame, sorted (for tests and tools).
+  const DrawList& LastFrame() const { return list; }
+
+ private:
+  Engine& engine;
+  DrawList list;
+  int targetWidth = 1080;
+  int targetHeight = 1920;
+};
+
+}  // namespace engine
