@@ -99,7 +99,7 @@ void Sequence::Render(double t, bool firing) {
         }
         continue;
       }
-      if (e.end < previous || e.start > t) continue;
+      if (e.end < previous || e.start > t || !Usable(*e.tween)) continue;
       std::shared_ptr<Tween> child = e.tween;
       child->SetNestedElapsed(t - e.start, firing);
     }
@@ -116,7 +116,7 @@ void Sequence::Render(double t, bool firing) {
         continue;
       }
       // A tween the play head never reached has taken no start value; leave it untouched.
-      if (!e.tween->HasStarted() || e.start > previous || e.end < t) continue;
+      if (!e.tween->HasStarted() || e.start > previous || e.end < t || !Usable(*e.tween)) continue;
       std::shared_ptr<Tween> child = e.tween;
       child->SetNestedElapsed(t - e.start, firing);
     }
@@ -128,10 +128,19 @@ void Sequence::Render(double t, bool firing) {
   }
 }
 
-void Sequence::OnKilled() {
+void Sequence::OnKilled(bool callbacks) {
   for (Element& e : elements_) {
-    if (e.tween) e.tween->KillNow();
+    if (e.tween) e.tween->KillNow(callbacks);
   }
+}
+
+bool Sequence::Usable(Tween& tween) {
+  if (!tween.IsActive()) return false;
+  if (!tween.LinkAlive()) {
+    tween.KillNow();
+    return false;
+  }
+  return true;
 }
 
 }  // namespace engine

@@ -29,7 +29,9 @@ class Sequence : public Tween {
 
  protected:
   void Render(double t, bool firing) override;
-  void OnKilled() override;
+  void OnKilled(bool callbacks) override;
+  // False (after killing it) for a tween that was killed or whose link has gone.
+  static bool Usable(Tween& tween);
 
  private:
   struct Element {

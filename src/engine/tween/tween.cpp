@@ -178,13 +178,13 @@ void Tween::Kill(bool complete) {
   KillNow();
 }
 
-void Tween::KillNow() {
+void Tween::KillNow(bool callbacks) {
   if (killed_) return;
   ++epoch_;
   killed_ = true;
   playing_ = false;
-  OnKilled();
-  Fire(onKill_);
+  OnKilled(callbacks);
+  if (callbacks) Fire(onKill_);
 }
 
 void Tween::Goto(float position, bool andPlay) {

@@ -96,13 +96,15 @@ class Tween : public std::enable_shared_from_this<Tween> {
   virtual void Render(double t, bool firing) = 0;
   // Takes start values, the first time the tween plays.
   virtual void Startup() {}
-  virtual void OnKilled() {}
+  // Kills what the tween holds; callbacks is false when the manager is going away.
+  virtual void OnKilled(bool callbacks) {}
   // Raised by every control call; a step that ran a callback stops when it changed.
   unsigned Epoch() const { return epoch_; }
 
  private:
   friend class TweenManager;
   friend class Sequence;
+  friend class TweenSystem;
 
   void Advance(double dt);
   // Called by the sequence that holds this tween: show total elapsed time t (0..FullDuration).
@@ -112,7 +114,7 @@ class Tween : public std::enable_shared_from_this<Tween> {
   void StepBackward(double dt);
   void RenderLoop(bool firing);
   void Finish();
-  void KillNow();
+  void KillNow(bool callbacks = true);
   bool LinkAlive() const { return !link_ || link_(); }
   bool Controllable(const char* what) const;
   static void Fire(const Callback& callback) {

@@ -5,8 +5,9 @@
 namespace engine {
 
 TweenManager::~TweenManager() {
-  // Whoever still holds a tween sees it killed rather than frozen forever.
-  KillAll();
+  // Whoever still holds a tween sees it killed rather than frozen forever. No callbacks: what
+  // they would reach may already be gone.
+  for (auto& tween : tweens_) tween->KillNow(false);
 }
 
 std::shared_ptr<Sequence> TweenManager::CreateSequence() {
