@@ -1,0 +1,200 @@
+#include "app/game_app.h"
+
+#include <SDL.h>
+#include <spdlog/spdlog.h>
+
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "content/scenes/content_registry.h"
+#include "engine/core/engine.h"
+#include "engine/diagnostics/run_summary.h"
+#include "engine/input/input.h"
+#include "engine/input/input_script.h"
+#include "engine/platform/app_pause_tracker.h"
+#include "engine/platform/device_clock.h"
+#include "engine/platform/device_id.h"
+#include "engine/render/render_system.h"
+#include "engine/render/renderer.h"
+#include "engine/services/platform_services.h"
+
+namespace handhold {
+
+namespace {
+constexpr int kDefaultWidth = 540;
+constexpr int kDefaultHeight = 960;
+}  // namespace
+
+GameApp::GameApp(CommandLine options) : options_(std::move(options)) {}
+
+GameApp::~GameApp() {
+  // Objects may hold textures and sounds: they go before the renderer and SDL.
+  engine_.reset();
+  renderer_.reset();
+  if (sdlStarted_) SDL_Quit();
+}
+
+int GameApp::Run() {
+  if (!Start()) return 1;
+  if (options_.headless) {
+    RunHeadless();
+  } else {
+    RunWindowed();
+  }
+  return WriteSummary() ? 0 : 1;
+}
+
+bool GameApp::Start() {
+  if (options_.headless) {
+    // Headless runs must never open a window or a sound device, whatever the environment says.
+    SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+  }
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+    spdlog::error("SDL could not start: {}; check the display (or use --headless)", SDL_GetError());
+    return false;
+  }
+  sdlStarted_ = true;
+
+  engine::RendererOptions ro;
+  ro.headless = options_.headless;
+  ro.fullscreen = options_.fullscreen;
+  ro.width = options_.size ? options_.size->width : kDefaultWidth;
+  ro.height = options_.size ? options_.size->height : kDefaultHeight;
+  renderer_ = engine::Renderer::Create(ro);
+  if (!renderer_) return false;
+
+  engine_ = std::make_unique<engine::Engine>();
+  auto& services = engine_->System<engine::PlatformServices>();
+  services.headless = options_.headless;
+  services.clock = std::make_shared<engine::DeviceClock>(options_.now);
+  services.dataDirectory = engine::DataDirectory::Resolve(
+      options_.dataDir ? std::optional<std::filesystem::path>(*options_.dataDir) : std::nullopt);
+  if (!services.dataDirectory) {
+    spdlog::error("no data directory: set XDG_DATA_HOME or HOME, or pass --data-dir DIR");
+    return false;
+  }
+  if (services.dataDirectory->Ensure()) {
+    services.deviceId = engine::DeviceId::LoadOrCreate(*services.dataDirectory);
+  }
+
+  auto& render = engine_->System<engine::RenderSystem>();
+  render.SetTargetSize(renderer_->Width(), renderer_->Height());
+  auto& input = engine_->System<engine::Input>();
+  input.SetScreenSize(renderer_->Width(), renderer_->Height());
+  if (options_.inputFile) {
+    engine::InputScriptParse parsed = engine::LoadInputScript(*options_.inputFile);
+    if (!parsed.Ok()) {
+      for (const auto& e : parsed.errors)
+        spdlog::error("input script {}: {}", *options_.inputFile, e);
+      return false;
+    }
+    input.PlayScript(std::move(parsed.script));
+  }
+
+  pauseTracker_ = std::make_unique<engine::AppPauseTracker>();
+  pauseTracker_->SetListener([this](bool paused) { engine_->SetAppPaused(paused); });
+
+  LaunchOptions launch;
+  launch.scene = options_.scene;
+  launch.mode = options_.mode;
+  std::string error;
+  if (!StartContent(*engine_, launch, &error)) {
+    spdlog::error("{}", error);
+    return false;
+  }
+  auto& summary = engine_->System<engine::RunSummary>();
+  summary.SetSection("ticks", [e = engine_.get()] { return e->GetTime().TickCount(); });
+  summary.SetSection("scene", [e = engine_.get()] { return e->ActiveScene().Name(); });
+  summary.SetSection("stateHash",
+                     [e = engine_.get()] { return fmt::format("{:016x}", e->HashState()); });
+  return true;
+}
+
+bool GameApp::TicksDone() const {
+  return options_.ticks && static_cast<int64_t>(engine_->GetTime().TickCount()) >= *options_.ticks;
+}
+
+void GameApp::RunHeadless() {
+  // Without --ticks a headless run would never end: one simulated minute is the default.
+  const int64_t ticks = options_.ticks.value_or(3600);
+  TakeScreenshotsDue(false);
+  while (static_cast<int64_t>(engine_->GetTime().TickCount()) < ticks) {
+    PumpEvents();
+    engine_->Tick();
+    TakeScreenshotsDue(false);
+  }
+}
+
+void GameApp::RunWindowed() {
+  uint64_t last = SDL_GetPerformanceCounter();
+  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  TakeScreenshotsDue(false);
+  while (!TicksDone()) {
+    if (!PumpEvents()) break;
+    uint64_t now = SDL_GetPerformanceCounter();
+    double elapsed = static_cast<double>(now - last) / frequency;
+    last = now;
+    if (!engine_->AppPaused()) engine_->AdvanceRealTime(elapsed);
+    DrawFrame();
+    TakeScreenshotsDue(true);
+    renderer_->Present();
+    if (engine_->AppPaused()) SDL_Delay(50);  // nothing moves: spare the battery
+  }
+}
+
+bool GameApp::PumpEvents() {
+  SDL_Event event;
+  bool running = true;
+  auto& input = engine_->System<engine::Input>();
+  while (SDL_PollEvent(&event)) {
+    if (event.type == SDL_QUIT) running = false;
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+      engine_->System<engine::RenderSystem>().SetTargetSize(renderer_->Width(),
+                                                            renderer_->Height());
+      input.SetScreenSize(renderer_->Width(), renderer_->Height());
+    }
+    pauseTracker_->Handle(event);
+    // A scripted run replays its script alone; a stray mouse over the window must not join in.
+    if (!options_.inputFile) input.HandleSdlEvent(event);
+  }
+  return running;
+}
+
+void GameApp::DrawFrame() {
+  engine_->System<engine::RenderSystem>().Render(*renderer_);
+}
+
+void GameApp::TakeScreenshotsDue(bool drawn) {
+  const auto tick = static_cast<int64_t>(engine_->GetTime().TickCount());
+  auto& shots = options_.screenshots;
+  bool frameReady = drawn;
+  for (auto& shot : shots) {
+    if (shot.tick > tick || shot.file.empty()) continue;
+    if (!frameReady) {
+      DrawFrame();
+      frameReady = true;
+    }
+    if (renderer_->SaveScreenshot(shot.file)) {
+      spdlog::info("screenshot of tick {} written to {}", tick, shot.file);
+    } else {
+      spdlog::error("screenshot of tick {} could not be written to {}", tick, shot.file);
+    }
+    shot.file.clear();  // taken
+  }
+}
+
+bool GameApp::WriteSummary() const {
+  if (!options_.summaryFile) return true;
+  nlohmann::json report = engine_->System<engine::RunSummary>().Collect();
+  std::ofstream out(*options_.summaryFile, std::ios::trunc);
+  out << report.dump(2) << '\n';
+  if (!out) {
+    spdlog::error("the summary could not be written to {}", *options_.summaryFile);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace handhold

@@ -1,0 +1,46 @@
+// GameApp: the handhold executable's life: start SDL, the renderer and the engine with the
+// platform services, register the game's content, load the first scene, then run the frame loop
+// (a window paced by the display, or headless ticks as fast as they go), taking the screenshots
+// and writing the summary the command line asks for.
+#pragma once
+
+#include <memory>
+
+#include "app_cli/command_line.h"
+
+namespace engine {
+class Engine;
+class Renderer;
+class AppPauseTracker;
+}  // namespace engine
+
+namespace handhold {
+
+class GameApp {
+ public:
+  explicit GameApp(CommandLine options);
+  ~GameApp();
+
+  // Runs the game to the end; returns the process exit code.
+  int Run();
+
+ private:
+  bool Start();
+  void RunHeadless();
+  void RunWindowed();
+  // Handles window and input events; false once the player closed the window.
+  bool PumpEvents();
+  void DrawFrame();
+  void TakeScreenshotsDue(bool drawn);
+  bool TicksDone() const;
+  bool WriteSummary() const;
+
+  CommandLine options_;
+  std::unique_ptr<engine::Engine> engine_;
+  std::unique_ptr<engine::Renderer> renderer_;
+  std::unique_ptr<engine::AppPauseTracker> pauseTracker_;
+  size_t nextScreenshot_ = 0;
+  bool sdlStarted_ = false;
+};
+
+}  // namespace handhold

@@ -1,0 +1,24 @@
+// handhold: the game. See `handhold --help` and README.md.
+#include <cstdio>
+
+#include "app/game_app.h"
+#include "app_cli/command_line.h"
+#include "engine/log/log_setup.h"
+
+int main(int argc, char** argv) {
+  handhold::CommandLine options = handhold::CommandLine::Parse(argc, argv);
+  if (!options.Ok()) {
+    std::fprintf(stderr, "%s\n", options.error.c_str());
+    return options.ExitCode();
+  }
+  if (options.help) {
+    std::fputs(handhold::CommandLine::HelpText().c_str(), stdout);
+    return 0;
+  }
+  if (!engine::SetupLogging(options.logFile.value_or(""))) {
+    std::fprintf(stderr, "handhold: cannot open the log file %s; logging to the console only\n",
+                 options.logFile->c_str());
+  }
+  handhold::GameApp app(std::move(options));
+  return app.Run();
+}

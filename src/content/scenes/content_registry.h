@@ -1,0 +1,26 @@
+// The game's content as the app sees it: every scene and template registered with the engine, and
+// the start of the first scene the command line (or the game's default) asks for.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace engine {
+class Engine;
+}
+
+namespace handhold {
+
+struct LaunchOptions {
+  std::optional<std::string> scene;  // --scene; the game's first scene otherwise
+  std::optional<std::string> mode;   // --mode: "Infinite", "FixedHeight" or "Tutorial"
+};
+
+// Registers every scene and template.
+void RegisterContent(engine::Engine& engine);
+
+// Registers the content and requests the first scene. False, with the reason in error, when the
+// scene asked for does not exist.
+bool StartContent(engine::Engine& engine, const LaunchOptions& options, std::string* error);
+
+}  // namespace handhold

@@ -1,0 +1,51 @@
+// The executable's contract with scripts and testers: exit codes, the summary, screenshots.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "e2e/game_process.h"
+
+namespace handhold::testing {
+namespace {
+
+TEST(GameCommandLine, BadArgumentsExitWithTwoAndNameTheArgument) {
+  GameProcess game;
+  struct Case {
+    std::vector<std::string> args;
+    std::string mentioned;
+  };
+  for (const Case& c : {Case{{"--bogus"}, "--bogus"}, Case{{"--ticks", "many"}, "--ticks"},
+                        Case{{"--size", "10"}, "--size"}}) {
+    GameRun run = game.Run(c.args);
+    EXPECT_EQ(run.exitCode, 2) << c.args[0];
+    EXPECT_NE(run.output.find(c.mentioned), std::string::npos) << run.output;
+  }
+}
+
+TEST(GameCommandLine, HelpListsOptionsAndSucceeds) {
+  GameRun run = GameProcess().Run({"--help"});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_NE(run.output.find("--screenshot"), std::string::npos);
+}
+
+TEST(GameCommandLine, UnknownSceneIsRefused) {
+  GameRun run = GameProcess().RunHeadless({"--scene", "NoSuchScene", "--ticks", "1"});
+  EXPECT_NE(run.exitCode, 0);
+  EXPECT_NE(run.output.find("NoSuchScene"), std::string::npos);
+}
+
+TEST(GameHeadless, RunsTheTicksAskedAndWritesSummaryAndScreenshot) {
+  GameProcess game;
+  const auto shot = game.Dir() / "shot.png";
+  GameRun run = game.RunHeadless(
+      {"--scene", "hello", "--ticks", "90", "--screenshot", "60:" + shot.string()});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(run.summary.value("ticks", 0), 90);
+  EXPECT_EQ(run.summary.value("scene", ""), "hello");
+  EXPECT_TRUE(run.summary.contains("stateHash"));
+  EXPECT_TRUE(std::filesystem::exists(shot));
+  EXPECT_TRUE(std::filesystem::exists(game.Dir() / "data" / "device_id"));
+}
+
+}  // namespace
+}  // namespace handhold::testing

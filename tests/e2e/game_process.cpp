@@ -1,0 +1,59 @@
+#include "e2e/game_process.h"
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <random>
+
+namespace handhold::testing {
+
+namespace {
+std::string Quote(const std::string& arg) {
+  std::string out = "'";
+  for (char c : arg) out += (c == '\'') ? std::string("'\\''") : std::string(1, c);
+  return out + "'";
+}
+}  // namespace
+
+GameProcess::GameProcess() {
+  std::random_device rd;
+  dir_ = std::filesystem::temp_directory_path() / ("handhold-e2e-" + std::to_string(rd()));
+  std::filesystem::create_directories(dir_);
+}
+
+GameProcess::~GameProcess() {
+  std::error_code ec;
+  std::filesystem::remove_all(dir_, ec);
+}
+
+GameRun GameProcess::Run(const std::vector<std::string>& args) const {
+  std::string command = Quote(HANDHOLD_GAME_BINARY);
+  for (const auto& a : args) command += " " + Quote(a);
+  command += " 2>&1";
+  GameRun run;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return run;
+  std::array<char, 4096> buffer;
+  size_t n;
+  while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
+    run.output.append(buffer.data(), n);
+  int status = pclose(pipe);
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+GameRun GameProcess::RunHeadless(const std::vector<std::string>& args) const {
+  const auto summary = dir_ / "summary.json";
+  std::filesystem::remove(summary);
+  std::vector<std::string> all = {"--headless", "--data-dir", (dir_ / "data").string(), "--summary",
+                                  summary.string()};
+  all.insert(all.end(), args.begin(), args.end());
+  GameRun run = Run(all);
+  std::ifstream in(summary);
+  if (in) run.summary = nlohmann::json::parse(in, nullptr, false);
+  return run;
+}
+
+}  // namespace handhold::testing

@@ -1,0 +1,34 @@
+// Runs the handhold executable headless in a fresh data directory, as a player's machine would,
+// and reads back what it wrote.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace handhold::testing {
+
+struct GameRun {
+  int exitCode = -1;
+  std::string output;  // standard output and error together
+  nlohmann::json summary;
+};
+
+class GameProcess {
+ public:
+  GameProcess();
+  ~GameProcess();
+
+  const std::filesystem::path& Dir() const { return dir_; }
+  // Runs `handhold --headless --data-dir <dir>/data --summary <dir>/summary.json <args...>`.
+  GameRun RunHeadless(const std::vector<std::string>& args) const;
+  // Runs the executable with exactly these arguments.
+  GameRun Run(const std::vector<std::string>& args) const;
+
+ private:
+  std::filesystem::path dir_;
+};
+
+}  // namespace handhold::testing
