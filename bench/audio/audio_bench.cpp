@@ -1,9 +1,11 @@
-// How long start-up spends synthesising the effects and turning the scores into MIDI. With
-// "--render DIR" it instead writes every effect as a .wav and every score as a .mid there, to
-// listen to them or measure them with other tools.
+// How long start-up spends synthesising the effects and turning the scores into MIDI. Instead:
+//   --render DIR            writes every effect as a .wav and every score as a .mid in DIR
+//   --mix DIR SECONDS [DB]  plays each track through SDL_mixer and FluidSynth into DIR/*.mix.wav
+// to listen to them or measure them with other tools.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +16,7 @@
 #include "engine/audio/score_parser.h"
 #include "engine/audio/synth.h"
 #include "engine/audio/wav_encoder.h"
+#include "mixer_render.h"
 
 namespace {
 
@@ -65,6 +68,10 @@ int Render(const std::filesystem::path& dir) {
 
 int main(int argc, char** argv) {
   if (argc == 3 && std::strcmp(argv[1], "--render") == 0) return Render(argv[2]);
+  if ((argc == 4 || argc == 5) && std::strcmp(argv[1], "--mix") == 0) {
+    return handhold::RenderMusicThroughMixer(
+        argv[2], std::atof(argv[3]), argc == 5 ? static_cast<float>(std::atof(argv[4])) : 0.0f);
+  }
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

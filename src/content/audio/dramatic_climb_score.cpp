@@ -12,6 +12,7 @@ meter 4/4
 instrument strings 48 volume 76 pan 52 reverb 50 gate 0.6
 instrument cellos 42 volume 76 pan 40 reverb 40 gate 0.7
 instrument horns 60 volume 84 pan 76 reverb 60 gate 0.95
+instrument violins 49 volume 80 pan 58 reverb 65 gate 0.95
 instrument brass 61 volume 66 pan 70 reverb 45 gate 0.7
 instrument choir 52 volume 56 pan 64 reverb 80 gate 1
 instrument timpani 47 volume 84 pan 64 reverb 50 gate 0.9
@@ -32,7 +33,8 @@ pattern theme
   choir: r:32 |
 end
 
-# The same harmony, fuller: sixteenths in the strings, the tune an octave up, choir and brass.
+# The same harmony, fuller: sixteenths in the strings, violins doubling the horns an octave up,
+# choir and brass.
 pattern surge
   strings: v86 (d5:1/4 a4 f4 a4 d5 a4 f4 a4 d5 a4 f4 a4 d5 a4 e5 f5 |)*2
   strings: (d5 bb4 f4 bb4 d5 bb4 f4 bb4 d5 bb4 f4 bb4 d5 bb4 c5 d5 |) (e5 c5 g4 c5 e5 c5 g4 c5 e5 c5 g4 c5 e5 c5 f5 g5 |)
@@ -40,8 +42,10 @@ pattern surge
   strings: (d5 bb4 f4 bb4 d5 bb4 f4 bb4 d5 bb4 f4 bb4 d5 bb4 c5 d5 |) (e5 c#5 a4 c#5 e5 c#5 a4 c#5 e5 c#5 a4 c#5 e5 c#5 g5 a5 |)
   cellos: v94 (d2:1/2 d2 d3 d2 d2 d3 d2 d3 |)*2 (bb1 bb1 bb2 bb1 bb1 bb2 bb1 bb2 |) (c2 c2 c3 c2 c2 c3 c2 c3 |)
   cellos: (d2 d2 d3 d2 d2 d3 d2 d3 |)*2 (bb1 bb1 bb2 bb1 bb1 bb2 bb1 bb2 |) (a1 a1 a2 a1 a1 a2 a1 a2 |)
-  horns: v100 d5:3/2 e5:1/2 f5:1 a5 | d6:2 c6:1 a5 | bb5:3/2 a5:1/2 g5:1 f5 | g5:2 e5:1 c5 |
-  horns: d5:3/2 e5:1/2 f5:1 a5 | d6:3/2 e6:1/2 f6:1 e6 | d6:3/2 c6:1/2 bb5:1 g5 | a5:2 c#6 |
+  horns: v104 d4:3/2 e4:1/2 f4:1 a4 | d5:2 c5:1 a4 | bb4:3/2 a4:1/2 g4:1 f4 | g4:2 e4:1 c4 |
+  horns: d4:3/2 e4:1/2 f4:1 a4 | d5:3/2 e5:1/2 f5:1 e5 | d5:3/2 c5:1/2 bb4:1 g4 | a4:2 c#5 |
+  violins: v92 d5:3/2 e5:1/2 f5:1 a5 | d6:2 c6:1 a5 | bb5:3/2 a5:1/2 g5:1 f5 | g5:2 e5:1 c5 |
+  violins: d5:3/2 e5:1/2 f5:1 a5 | d6:3/2 e6:1/2 f6:1 e6 | d6:3/2 c6:1/2 bb5:1 g5 | a5:2 c#6 |
   brass: v90 ([d4 f4 a4]:3/2 [d4 f4 a4]:1/2 r:2 |)*2 [d4 f4 bb4]:3/2 [d4 f4 bb4]:1/2 r:2 | [e4 g4 c5]:3/2 [e4 g4 c5]:1/2 r:2 |
   brass: ([d4 f4 a4]:3/2 [d4 f4 a4]:1/2 r:2 |)*2 [d4 f4 bb4]:3/2 [d4 f4 bb4]:1/2 r:2 | [e4 a4 c#5]:3/2 [e4 a4 c#5]:1/2 [e4 a4 c#5]:2 |
   choir: v70 [d4 f4 a4]:8 | [d4 f4 bb4]:4 | [e4 g4 c5] | [d4 f4 a4]:8 | [d4 f4 bb4]:4 | [c#4 e4 a4] |
