@@ -139,6 +139,15 @@ def boulder(rnd, x, y, p):
     # a closed smooth blob through the midpoints, with each corner as a control point
     mids = [((pts[i][0] + pts[(i + 1) % 8][0]) / 2, (pts[i][1] + pts[(i + 1) % 8][1]) / 2) for i in range(8)]
     d = f"M{mids[-1][0]:.0f} {mids[-1][1]:.0f}" + "".join(f"Q{pts[i][0]:.0f} {pts[i][1]:.0f} {mids[i][0]:.0f} {mids[i][1]:.0f}" for i in range(8)) + "Z"
+    if p is PAL["snow"]:
+        # on the snow face the boulders are bare rock poking through, capped with snow
+        cap = f"snowcap{int(x)}x{int(y)}"
+        return [f'<clipPath id="{cap}"><path d="{d}"/></clipPath>',
+                f'<path d="{d}" fill="#8E9AB3"/>',
+                f'<ellipse cx="{x+r*.3:.0f}" cy="{y+r*.35:.0f}" rx="{r*.8:.0f}" ry="{r*.45:.0f}" fill="#2B3A5C" fill-opacity=".25" clip-path="url(#{cap})"/>',
+                f'<path d="M{x-r*1.2:.0f} {y-r*.25:.0f}Q{x-r*.6:.0f} {y-r*.05:.0f} {x-r*.2:.0f} {y-r*.22:.0f}Q{x+r*.3:.0f} {y:.0f} {x+r*.7:.0f} {y-r*.2:.0f}Q{x+r:.0f} {y-r*.1:.0f} {x+r*1.2:.0f} {y-r*.3:.0f}V{y-r*1.2:.0f}H{x-r*1.2:.0f}Z" fill="#F8FBFF" clip-path="url(#{cap})"/>',
+                f'<path d="M{x-r*1.2:.0f} {y-r*.25:.0f}Q{x-r*.6:.0f} {y-r*.05:.0f} {x-r*.2:.0f} {y-r*.22:.0f}Q{x+r*.3:.0f} {y:.0f} {x+r*.7:.0f} {y-r*.2:.0f}Q{x+r:.0f} {y-r*.1:.0f} {x+r*1.2:.0f} {y-r*.3:.0f}" fill="none" stroke="#B8C8E0" stroke-width="5" clip-path="url(#{cap})"/>',
+                f'<path d="{d}" fill="none" stroke="#5F6B85" stroke-width="6" stroke-linejoin="round"/>']
     fill = p["fills"][2]
     return [f'<path d="{d}" fill="{fill}"/>',
             f'<ellipse cx="{x+r*.25:.0f}" cy="{y+r*.3:.0f}" rx="{r*.75:.0f}" ry="{r*.4:.0f}" fill="{p["shade"]}" fill-opacity="{p["shade_op"]+.04:.2f}"/>',
@@ -169,7 +178,7 @@ def piece(name, lower, upper, seed, comment):
     # where the upper environment's rows end, it spills over the row below
     edge = None
     for (a, b, ym), (_, _, ym2) in zip(bands, bands[1:]):
-        if env_at(450, ym) == upper and env_at(450, ym2) == lower:
+        if lower != upper and env_at(450, ym) == upper and env_at(450, ym2) == lower:
             edge = b
     # features on the face: holds, cracks, tufts, icicles, drifts
     for a, b, ym in bands:
