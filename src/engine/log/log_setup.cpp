@@ -24,7 +24,8 @@ bool SetupLogging(const std::string& logFile) {
   auto logger = std::make_shared<spdlog::logger>("handhold", sinks.begin(), sinks.end());
   logger->set_pattern(kLogPattern);
   logger->set_level(spdlog::level::info);
-  logger->flush_on(spdlog::level::warn);
+  // Flushed line by line: tools and tests read the --log file of a run that may be killed.
+  logger->flush_on(spdlog::level::info);
   spdlog::set_default_logger(logger);
   if (!fileError.empty()) {
     spdlog::error(

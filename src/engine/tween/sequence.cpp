@@ -90,8 +90,7 @@ void Sequence::Render(double t, bool firing) {
     for (size_t i = 0; i < elements_.size(); ++i) {
       Element& e = elements_[i];
       if (e.callback) {
-        bool crossed = (e.start > previous || (fromFreshStart && e.start == previous)) &&
-                       e.start <= t && t > previous;
+        bool crossed = (e.start > previous && e.start <= t) || (fromFreshStart && e.start == 0);
         if (firing && crossed) {
           Callback call = e.callback;  // the callback may add to this sequence
           call();
@@ -121,7 +120,9 @@ void Sequence::Render(double t, bool firing) {
       child->SetNestedElapsed(t - e.start, firing);
     }
   }
-  if (t == 0 && !firing) {
+  if (firing) {
+    atFreshStart_ = false;  // whatever stood at 0 has had its turn
+  } else if (t == 0) {
     atFreshStart_ = true;
   } else if (t != previous) {
     atFreshStart_ = false;

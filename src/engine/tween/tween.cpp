@@ -102,6 +102,7 @@ void Tween::Play() {
   if (!Controllable("Play")) return;
   ++epoch_;
   if (complete_ && !backwards_) return;
+  if (backwards_ && loop_ == 0 && loopTime_ == 0) return;  // already back at the start
   playing_ = true;
 }
 

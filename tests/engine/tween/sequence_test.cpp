@@ -111,6 +111,14 @@ TEST_F(SequenceTest, CallbacksFireOncePerPassIncludingAtTheStartOfEveryRestart) 
   EXPECT_EQ(events, (std::vector<std::string>{"start", "end", "start", "end"}));
 }
 
+TEST_F(SequenceTest, ASequenceOfOnlyACallbackCallsItOnce) {
+  auto seq = tweens.CreateSequence();
+  seq->AppendCallback([&] { events.push_back("now"); });
+  Run(0.5f);
+  EXPECT_EQ(events, std::vector<std::string>{"now"});
+  EXPECT_FALSE(seq->IsActive());
+}
+
 TEST_F(SequenceTest, PlayingBackwardsRunsStepsInReverseAndCallbacksOnTheWay) {
   auto seq = tweens.CreateSequence();
   auto a = ToValue(1, 0.25f);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/vec2.h"
+#include "engine/render/color.h"
 #include "engine/tween/tween_fixture.h"
 
 namespace engine {
@@ -82,21 +84,22 @@ TEST_F(TweenTest, UnscaledTweenRunsAtTimeScaleZeroWhileAScaledOneStandsStill) {
 }
 
 TEST_F(TweenTest, ColoursAndVectorsUseTheirOwnLerp) {
-  struct Rgba {
-    float r = 0, g = 0, b = 0, a = 1;
-    static Rgba Lerp(const Rgba& x, const Rgba& y, float t) {
-      return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t,
-              x.a + (y.a - x.a) * t};
-    }
-  };
-  Rgba colour{1, 0, 0, 1};
-  auto tween = tweens.To<Rgba>([&] { return colour; }, [&](const Rgba& c) { colour = c; },
-                               Rgba{0, 0, 1, 0.5f}, 0.25f);
-  tween->SetEase(Ease::Linear);
+  Color colour{1, 0, 0, 1};
+  auto fade = tweens.To<Color>([&] { return colour; }, [&](const Color& c) { colour = c; },
+                               Color{0, 0, 1, 0.5f}, 0.25f);
+  fade->SetEase(Ease::Linear);
+  Vec2 anchored{0, 0};
+  auto slide = tweens.To<Vec2>([&] { return anchored; }, [&](const Vec2& v) { anchored = v; },
+                               Vec2{100, -20}, 0.25f);
+  slide->SetEase(Ease::Linear);
   tweens.Update(0.125f, 0.125f);
   EXPECT_FLOAT_EQ(colour.r, 0.5f);
   EXPECT_FLOAT_EQ(colour.b, 0.5f);
   EXPECT_FLOAT_EQ(colour.a, 0.75f);
+  EXPECT_FLOAT_EQ(anchored.x, 50);
+  EXPECT_FLOAT_EQ(anchored.y, -10);
+  tweens.Update(0.125f, 0.125f);
+  EXPECT_EQ(colour, (Color{0, 0, 1, 0.5f}));
 }
 
 }  // namespace
