@@ -1,6 +1,6 @@
 #include "core/date_time.h"
 
-#include <ctime>
+#include <chrono>
 
 #include <fmt/format.h>
 
@@ -28,19 +28,6 @@ DateTime DateTime::FromCivil(int year, int month, int day, int hour, int minute,
   int64_t dayNumber = sys_days{date}.time_since_epoch().count() + kEpochDays;
   int64_t seconds = dayNumber * 86'400 + hour * 3'600 + minute * 60 + second;
   return DateTime(seconds * kTicksPerSecond, kind);
-}
-
-DateTime DateTime::LocalFromSystemTime(std::chrono::system_clock::time_point time) {
-  std::time_t t = std::chrono::system_clock::to_time_t(time);
-  std::tm local{};
-  localtime_r(&t, &local);
-  auto subSecond = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                       time - std::chrono::system_clock::from_time_t(t))
-                       .count();
-  DateTime result = FromCivil(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
-                              local.tm_min, local.tm_sec, DateTimeKind::Local);
-  if (subSecond > 0) result.ticks += subSecond / 100;
-  return result;
 }
 
 uint64_t DateTime::ToBinaryRaw() const {

@@ -1,9 +1,7 @@
 // DateTime: a calendar instant as the save file stores it, 100 ns ticks since 1 January of year 1
-// plus a kind (unspecified, UTC or local). Also turns wall-clock time into local ticks for the
-// seed of the day and the app-pause stamp.
+// plus a kind (unspecified, UTC or local), with the calendar arithmetic the daily seed needs.
 #pragma once
 
-#include <chrono>
 #include <cstdint>
 #include <string>
 
@@ -24,8 +22,6 @@ class DateTime {
   // From a calendar date and time of day; the caller passes valid fields.
   static DateTime FromCivil(int year, int month, int day, int hour = 0, int minute = 0,
                             int second = 0, DateTimeKind kind = DateTimeKind::Unspecified);
-  // The local date and time of a wall-clock instant, in the machine's time zone.
-  static DateTime LocalFromSystemTime(std::chrono::system_clock::time_point time);
 
   // The stored 8 bytes: ticks in the low 62 bits, kind in the top two. A kind of 3 (a local time
   // in the repeated hour of a clock change) reads as local.

@@ -1,6 +1,5 @@
 // The save file's stream: the exact bytes of a first-launch record, round trips, what other
 // standard writers produce, and refusal of anything malformed.
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -335,9 +334,7 @@ TEST(PlayerDataFormat, DeepNestingIsRefused) {
 
 // The fuzzer's seed files are real saves: they must keep reading while the format code changes.
 TEST(PlayerDataFormat, FuzzSeedSavesStillRead) {
-  const char* source = std::getenv("HANDHOLD_SOURCE_DIR");
-  if (source == nullptr) GTEST_SKIP() << "HANDHOLD_SOURCE_DIR is not set";
-  auto corpus = std::filesystem::path(source) / "tests/fuzz/save_system/corpus";
+  const std::filesystem::path corpus = HANDHOLD_CORE_FUZZ_CORPUS;
   int seen = 0;
   for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
     std::ifstream in(entry.path(), std::ios::binary);

@@ -1,0 +1,280 @@
+#include "core/main.h"
+
+#include <cmath>
+#include <utility>
+
+#include <spdlog/spdlog.h>
+
+#include "core/loading_screen.h"
+#include "core/pause_manager.h"
+#include "core/save_system.h"
+#include "engine/core/engine.h"
+#include "engine/platform/civil_time.h"
+#include "engine/platform/clock.h"
+
+namespace handhold {
+
+engine::Ref<Main> Main::instance;
+engine::Ref<LoadingScreen> Main::loadingScreen;
+engine::Ref<PauseManager> Main::pauseManager;
+
+namespace {
+
+// Set by LoadMain before the template is built, read when Main wakes.
+MainLaunch& Launch() {
+  static MainLaunch launch;
+  return launch;
+}
+
+}  // namespace
+
+Main* Main::LoadMain(engine::Engine& engine, MainLaunch launch) {
+  Launch() = std::move(launch);
+  engine::SceneObject* root = engine.Instantiate(kTemplateName);
+  Main* main = root != nullptr ? root->GetComponent<Main>() : nullptr;
+  if (main == nullptr) {
+    spdlog::error("The template \"{}\" holds no Main; register it with a Main on its root",
+                  kTemplateName);
+    return nullptr;
+  }
+  instance = main;
+  engine.KeepAcrossScenes(*root);
+  return main;
+}
+
+void Main::Awake() {
+  if (instance && instance.Get() != this) {
+    spdlog::warn("A second Main was created; it removes itself and {} stays the root",
+                 instance->GetObject().Name());
+    GetEngine().Destroy(GetObject());
+    return;
+  }
+  instance = this;
+  LoadAtLaunch();
+  FindServices();
+  GetEngine().GetTime().SetFrameRateTarget(60);
+}
+
+void Main::LoadAtLaunch() {
+  CreateNewRandomNumberGenerator(kDifficultTerrain);
+  LoadPlayerData();
+  SetRandomiserBaseSeed(LocalNow());
+}
+
+void Main::FindServices() {
+  loadingScreen = GetObject().GetComponentInChildren<LoadingScreen>(true);
+  if (LoadingScreen* cover = loadingScreen.Get()) {
+    cover->GetObject().SetActive(false);
+  } else {
+    spdlog::error("Main: no LoadingScreen below {}; add the cover to the template",
+                  GetObject().Name());
+  }
+  pauseManager = GetObject().GetComponent<PauseManager>();
+  if (!pauseManager) {
+    spdlog::error("Main: no PauseManager on {}; add one to the template", GetObject().Name());
+  }
+}
+
+void Main::Start() {
+  UpdateVolume();
+  // The backend client's error, logged-out and server-time events, the automatic login and the
+  // advertising client's start are wired here when those services exist.
+}
+
+// ---- saved record
+
+PlayerData& Main::getPlayerData() {
+  if (!bLoadedPlayerData) LoadPlayerData();
+  return playerData;
+}
+
+void Main::SavePlayerData() {
+  spdlog::info("saving");
+  if (Launch().dataDirectory.empty()) {
+    spdlog::error("Main: no data directory to save in; start the game through Main::LoadMain");
+    return;
+  }
+  SaveSystem(Launch().dataDirectory).SavePlayerData(playerData);
+}
+
+void Main::LoadPlayerData() {
+  if (Launch().dataDirectory.empty()) {
+    spdlog::error("Main: no data directory to load from; start the game through Main::LoadMain");
+    playerData = PlayerData{};
+  } else {
+    playerData = SaveSystem(Launch().dataDirectory).LoadPlayerData();
+  }
+  bLoadedPlayerData = true;
+}
+
+void Main::ResetPlayerData() {
+  playerData = PlayerData{};
+  // The customisation catalogue lengthens the unlock lists here once it exists.
+  SavePlayerData();
+}
+
+void Main::OnAppPause(bool paused) {
+  if (!paused) return;
+  playerData.appQuitTime = LocalNow();
+  SavePlayerData();
+}
+
+void Main::RefillTriesForServerDay(int32_t todaysDay) {
+  if (playerData.storedPlayfabDay != todaysDay) {
+    playerData.dailyTries = 2;
+    playerData.weeklyTries = 2;
+  }
+  playerData.storedPlayfabDay = todaysDay;
+  SavePlayerData();
+}
+
+// ---- scene flow
+
+void Main::EnterScene(const std::string& sceneName) {
+  // Queued and shown pop-ups are cleared here once the message queue exists.
+  sceneToLoad = sceneName;
+  LoadingScreen* cover = loadingScreen.Get();
+  if (cover == nullptr) {
+    spdlog::error("Main: no loading cover; entering {} without one", sceneName);
+    LoadedIn();
+    return;
+  }
+  // Only the latest request may act when the cover closes.
+  cover->loadedIn.Clear();
+  cover->loadedIn.Subscribe(this, &Main::LoadedIn);
+  cover->LoadIn();
+}
+
+void Main::LoadedIn() {
+  if (PauseManager* pause = pauseManager.Get()) {
+    pause->HardUnpauseGame(true);
+  } else {
+    spdlog::error("Main: no PauseManager; the new scene may start paused");
+  }
+  // Every managed screen is destroyed here once the widget manager exists.
+  StopRoutine(loadRoutine);
+  loadRoutine = StartRoutine(LoadSceneAndOpen(sceneToLoad));
+}
+
+engine::Routine Main::LoadSceneAndOpen(std::string sceneName) {
+  engine::SceneLoad load = GetEngine().LoadScene(sceneName);
+  // Polled a tick at a time: a waiting condition would have to own a copy of the load handle.
+  while (!load.Done()) co_await engine::WaitTicks{1};
+  if (LoadingScreen* cover = loadingScreen.Get()) cover->LoadOut();
+}
+
+// ---- volume
+
+float Main::EffectVolumeDecibels(float effectVolume) {
+  if (effectVolume == 0.0f) return kSilentDecibels;
+  return 20.0f * std::log10(effectVolume);
+}
+
+float Main::MusicVolumeDecibels(float musicVolume, float musicAudioOffset) {
+  if (musicVolume == 0.0f) return kSilentDecibels;
+  return 20.0f * std::log10(musicVolume) - musicAudioOffset;
+}
+
+void Main::UpdateVolume() {
+  float music = MusicVolumeDecibels(playerData.musicVolume, musicAudioOffset);
+  float effects = EffectVolumeDecibels(playerData.effectVolume);
+  // The mixer's "musicVolume" and "effectVolume" are set here once the audio mixer exists.
+  spdlog::error("Main: no audio mixer assigned; music {} dB and effects {} dB are not applied",
+                music, effects);
+}
+
+// ---- pop-ups
+
+void Main::ShowSimpleMessage(const std::string& heading, const std::string& body, bool pausesGame,
+                             std::function<void()> onMessageCloseAction, bool showTransDarkener) {
+  spdlog::error("Main: no SimpleMessageSystem to show \"{}\": {}", heading, body);
+}
+
+void Main::ShowConfirmation(std::function<void()> confirmAction, std::function<void()> rejectAction,
+                            const std::string& heading, const std::string& body,
+                            const std::string& _confirmationText, const std::string& _rejectionText,
+                            bool pausesGame, bool showTransDarkener) {
+  spdlog::error("Main: no SimpleMessageSystem to ask \"{}\": {}", heading, body);
+}
+
+void Main::ShowGenericPlayfabError(int errorCode) {
+  ShowSimpleMessage(
+      fmt::format("Network error! ({})", errorCode),
+      "There has been a network error. Ensure your network settings are correct "
+      "and if this still persists, feel free to let us know.",
+      true, [this] { ErrorReloadsLevel(); }, true);
+}
+
+void Main::ShowPlayfabLoggedOutError(int errorCode) {
+  ShowSimpleMessage(
+      fmt::format("Disconnected! ({})", errorCode),
+      "Connection to the online server lost! Ensure your network settings are "
+      "correct. You can attempt to reconnect using the button in the lower left "
+      "corner of the main menu.",
+      true, [this] { ErrorReloadsLevel(); }, true);
+}
+
+void Main::ErrorReloadsLevel() {
+  if (playfabErrorReloadsLevel) EnterScene(sceneThatErrorLoads);
+}
+
+// ---- seeded generators
+
+SeededRandomisers& Main::Randomisers() {
+  static SeededRandomisers randomisers;
+  return randomisers;
+}
+
+void Main::CreateNewRandomNumberGenerator(const std::string& generatorName) {
+  Randomisers().CreateNewRandomNumberGenerator(generatorName);
+}
+void Main::SetRandomiserBaseSeed(const DateTime& currentDate) {
+  Randomisers().SetRandomiserBaseSeed(currentDate);
+}
+void Main::SetRandomiserBaseSeed(float seedValue) {
+  Randomisers().SetRandomiserBaseSeed(seedValue);
+}
+void Main::SetRandomiserBaseSeed(std::string_view seedString) {
+  Randomisers().SetRandomiserBaseSeed(seedString);
+}
+float Main::GetRandomiserBaseSeed() {
+  return Randomisers().GetRandomiserBaseSeed();
+}
+float Main::GetBaseSeedFromDate(const DateTime& date) {
+  return SeededRandomisers::GetBaseSeedFromDate(date);
+}
+void Main::SetRandomiserSeedOffset(std::string_view seedOffsetString) {
+  Randomisers().SetRandomiserSeedOffset(seedOffsetString);
+}
+void Main::SetRandomiserSeedOffset(int32_t seedOffset) {
+  Randomisers().SetRandomiserSeedOffset(seedOffset);
+}
+void Main::SetRandomiserFromString(std::string_view seedString) {
+  Randomisers().SetRandomiserFromString(seedString);
+}
+void Main::SetRandomiserFromStringWithOffset(std::string_view seedString, float offset) {
+  Randomisers().SetRandomiserFromStringWithOffset(seedString, offset);
+}
+void Main::LoadRandomiser(const SeededRandom& randomiserToLoad, const std::string& randomiserName) {
+  Randomisers().LoadRandomiser(randomiserToLoad, randomiserName);
+}
+int32_t Main::GetSeededRandomInt(int32_t min, int32_t max, const std::string& randomiserName) {
+  return Randomisers().GetSeededRandomInt(min, max, randomiserName);
+}
+float Main::GetSeededRandomFloat(float min, float max, const std::string& randomiserName) {
+  return Randomisers().GetSeededRandomFloat(min, max, randomiserName);
+}
+bool Main::GetSeededRandomBool(const std::string& randomiserName) {
+  return Randomisers().GetSeededRandomBool(randomiserName);
+}
+
+DateTime Main::LocalNow() {
+  engine::TimePoint now = Launch().clock ? Launch().clock->Now() : std::chrono::system_clock::now();
+  engine::CivilTime local = engine::CivilTime::Local(now);
+  DateTime result = DateTime::FromCivil(local.year, local.month, local.day, local.hour,
+                                        local.minute, local.second, DateTimeKind::Local);
+  result.ticks += local.nanosecond / 100;
+  return result;
+}
+
+}  // namespace handhold

@@ -1,0 +1,136 @@
+// Main: the root object that lives for the whole life of the app. It is built from the stored
+// template "MainGameInstance" at start-up, survives every scene change, owns the player's saved
+// record and the seeded generators, and is the hub through which every other component reaches
+// the app-wide services. Scene changes go only through EnterScene, behind the loading cover.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "core/date_time.h"
+#include "core/game_mode.h"
+#include "core/player_data.h"
+#include "core/seeded_randomisers.h"
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "engine/core/routine.h"
+
+namespace engine {
+class Clock;
+class Engine;
+}  // namespace engine
+
+namespace handhold {
+
+class LoadingScreen;
+class PauseManager;
+
+// What the app hands the root object at start-up: the per-user data directory that holds the
+// save file, and the device clock (overridable with --now) that dates the daily seed.
+struct MainLaunch {
+  std::filesystem::path dataDirectory;
+  std::shared_ptr<const engine::Clock> clock;
+};
+
+class Main : public engine::Component {
+ public:
+  static constexpr const char* kTemplateName = "MainGameInstance";
+  static constexpr const char* kMainMenuScene = "MainMenuScene";
+  static constexpr const char* kGameScene = "GameScene";
+  static constexpr const char* kDifficultTerrain = "DifficultTerrain";
+  static constexpr float kSilentDecibels = -80.0f;
+
+  // The root object and the services found on it; empty once their objects are gone.
+  static engine::Ref<Main> instance;
+  static engine::Ref<LoadingScreen> loadingScreen;
+  static engine::Ref<PauseManager> pauseManager;
+
+  bool playfabErrorReloadsLevel = true;
+  std::string sceneThatErrorLoads = kMainMenuScene;
+  std::string sceneToLoad;
+  PlayerData playerData;
+  bool bLoadedPlayerData = false;
+  GameMode currentGameMode = GameMode::Infinite;
+  bool debugModeActive = false;
+  bool coinBoostActive = false;
+  // Decibels the music sits below the effects at equal settings.
+  float musicAudioOffset = 6.0f;
+
+  // Start-up hook, before the first scene's components are created: builds "MainGameInstance",
+  // sets instance and keeps the object across scene changes. Nothing (and a logged error) when
+  // the template is missing or holds no Main.
+  static Main* LoadMain(engine::Engine& engine, MainLaunch launch);
+
+  // The saved record, loaded first if it has not been yet.
+  PlayerData& getPlayerData();
+  void SavePlayerData();
+  void LoadPlayerData();
+  // A fresh default record, written at once; no flow in the game calls it.
+  void ResetPlayerData();
+
+  // Clears pop-ups, closes the cover, unpauses, loads the scene and opens the cover again.
+  void EnterScene(const std::string& sceneName);
+
+  // Pushes the saved volumes into the mixer's "musicVolume" and "effectVolume".
+  void UpdateVolume();
+  static float EffectVolumeDecibels(float effectVolume);
+  static float MusicVolumeDecibels(float musicVolume, float musicAudioOffset);
+
+  // Pop-ups, forwarded to the message queue.
+  static void ShowSimpleMessage(const std::string& heading, const std::string& body,
+                                bool pausesGame, std::function<void()> onMessageCloseAction = {},
+                                bool showTransDarkener = true);
+  static void ShowConfirmation(std::function<void()> confirmAction,
+                               std::function<void()> rejectAction, const std::string& heading,
+                               const std::string& body, const std::string& _confirmationText,
+                               const std::string& _rejectionText, bool pausesGame,
+                               bool showTransDarkener = true);
+  // The two backend error pop-ups; both pause the game and close with ErrorReloadsLevel.
+  void ShowGenericPlayfabError(int errorCode);
+  void ShowPlayfabLoggedOutError(int errorCode);
+  void ErrorReloadsLevel();
+  // Day change: a server day other than the stored one refills both challenge tries to 2; the
+  // record is saved either way.
+  void RefillTriesForServerDay(int32_t todaysDay);
+
+  // The seeded generators, shared by the whole process.
+  static SeededRandomisers& Randomisers();
+  static void CreateNewRandomNumberGenerator(const std::string& generatorName);
+  static void SetRandomiserBaseSeed(const DateTime& currentDate);
+  static void SetRandomiserBaseSeed(float seedValue);
+  static void SetRandomiserBaseSeed(std::string_view seedString);
+  static float GetRandomiserBaseSeed();
+  static float GetBaseSeedFromDate(const DateTime& date);
+  static void SetRandomiserSeedOffset(std::string_view seedOffsetString);
+  static void SetRandomiserSeedOffset(int32_t seedOffset);
+  static void SetRandomiserFromString(std::string_view seedString);
+  static void SetRandomiserFromStringWithOffset(std::string_view seedString, float offset);
+  static void LoadRandomiser(const SeededRandom& randomiserToLoad,
+                             const std::string& randomiserName = "");
+  static int32_t GetSeededRandomInt(int32_t min, int32_t max,
+                                    const std::string& randomiserName = "");
+  static float GetSeededRandomFloat(float min, float max, const std::string& randomiserName = "");
+  static bool GetSeededRandomBool(const std::string& randomiserName = "");
+
+  // The device's local date and time, from the launch clock.
+  static DateTime LocalNow();
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void OnAppPause(bool paused) override;
+
+ private:
+  void LoadAtLaunch();
+  void FindServices();
+  void LoadedIn();
+  engine::Routine LoadSceneAndOpen(std::string sceneName);
+
+  engine::RoutineId loadRoutine = 0;
+};
+
+}  // namespace handhold
