@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/platform/iso8601.h"
+#include "engine/platform/url_opener.h"
 
 namespace handhold {
 
@@ -27,16 +28,6 @@ std::optional<int64_t> ParseCount(std::string_view text, int64_t max) {
     return std::nullopt;
   }
   return value;
-}
-
-bool IsHttpUrl(std::string_view url) {
-  for (std::string_view scheme : {"http://", "https://"}) {
-    if (url.substr(0, scheme.size()) == scheme && url.size() > scheme.size() &&
-        url[scheme.size()] != '/') {
-      return url.find_first_of(" \t\r\n") == std::string_view::npos;
-    }
-  }
-  return false;
 }
 
 // One option: its name, the placeholder shown in the help (empty for a flag), its help line,
@@ -89,7 +80,7 @@ const std::vector<Option>& Options() {
       {"--backend", "URL",
        "Use the online backend at URL (http/https) instead of the embedded one.",
        [](CommandLine& c, std::string_view v) -> std::string {
-         if (!IsHttpUrl(v)) {
+         if (!engine::UrlOpener::IsOpenable(v)) {
            return fmt::format(
                "--backend wants an http:// or https:// address, such as --backend "
                "http://localhost:8080; got '{}'",
