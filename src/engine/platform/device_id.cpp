@@ -47,7 +47,15 @@ bool WriteAtomically(const std::filesystem::path& path, const std::string& text)
   bool ok = write(fd, line.data(), line.size()) == static_cast<ssize_t>(line.size());
   ok = fsync(fd) == 0 && ok;
   ok = close(fd) == 0 && ok;
-  if (ok && rename(tmp.c_str(), path.c_str()) == 0) return true;
+  if (ok && rename(tmp.c_str(), path.c_str()) == 0) {
+    // The rename is only durable once the folder's entry is on disk too.
+    int dir = open(path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+      fsync(dir);
+      close(dir);
+    }
+    return true;
+  }
   unlink(tmp.c_str());
   return false;
 }
