@@ -163,7 +163,6 @@ bool Renderer::SaveScreenshot(const std::string& path) {
     spdlog::error("Renderer: cannot write screenshot '{}': {}", path, IMG_GetError());
     return false;
   }
-  spdlog::info("Renderer: screenshot written to {}", path);
   return true;
 }
 
