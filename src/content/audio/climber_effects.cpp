@@ -42,8 +42,10 @@ void AddGrunt(SoundRecipe& recipe, const Vowel& vowel, float offset, float durat
 
 // A body blow: a falling low sine with a muffled slap on top.
 void AddThump(SoundRecipe& recipe, float startHz, float endHz, float duration) {
-  recipe.layers.push_back(Tone(Waveform::Sine, startHz, endHz, 0.0f, duration, 1.0f,
+  recipe.layers.push_back(Tone(Waveform::Sine, startHz, endHz, 0.0f, duration, 0.75f,
                                Strike(0.06f, 0.3f, duration * 0.5f)));
+  recipe.layers.push_back(Tone(Waveform::Triangle, startHz * 2.2f, startHz * 1.1f, 0.0f, 0.08f,
+                               0.4f, Strike(0.03f, 0.3f, 0.04f)));
   recipe.layers.push_back(Noise(FilterMode::LowPass, 2200.0f, 300.0f, 0.8f, 0.0f, 0.06f, 0.5f,
                                 Strike(0.02f, 0.2f, 0.03f)));
 }
@@ -51,13 +53,16 @@ void AddThump(SoundRecipe& recipe, float startHz, float endHz, float duration) {
 }  // namespace
 
 SoundRecipe ClimbSound() {
-  SoundRecipe r{"climb", {}, 11, 0.7f, 0.3f};
+  SoundRecipe r{"climb", {}, 11, 0.7f, 0.4f};
+  // The low body is felt on headphones; the knock above it is what a phone speaker can play.
   r.layers.push_back(
-      Tone(Waveform::Sine, 190.0f, 70.0f, 0.0f, 0.14f, 1.0f, Strike(0.05f, 0.3f, 0.08f)));
+      Tone(Waveform::Sine, 190.0f, 70.0f, 0.0f, 0.14f, 0.7f, Strike(0.05f, 0.3f, 0.08f)));
   r.layers.push_back(
-      Tone(Waveform::Triangle, 340.0f, 170.0f, 0.0f, 0.06f, 0.25f, Strike(0.02f, 0.3f, 0.03f)));
-  r.layers.push_back(Noise(FilterMode::LowPass, 1400.0f, 400.0f, 0.7f, 0.0f, 0.05f, 0.35f,
-                           Strike(0.02f, 0.2f, 0.02f)));
+      Tone(Waveform::Triangle, 340.0f, 170.0f, 0.0f, 0.07f, 0.6f, Strike(0.02f, 0.3f, 0.035f)));
+  r.layers.push_back(
+      Tone(Waveform::Sine, 560.0f, 320.0f, 0.0f, 0.05f, 0.5f, Strike(0.015f, 0.2f, 0.025f)));
+  r.layers.push_back(Noise(FilterMode::BandPass, 1100.0f, 500.0f, 1.2f, 0.0f, 0.04f, 0.5f,
+                           Strike(0.015f, 0.2f, 0.02f)));
   return r;
 }
 

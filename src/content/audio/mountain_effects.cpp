@@ -13,9 +13,12 @@ SoundRecipe RockImpactSound() {
   r.layers.push_back(Noise(FilterMode::BandPass, 3200.0f, 800.0f, 1.0f, 0.0f, 0.08f, 0.8f,
                            Strike(0.03f, 0.2f, 0.04f)));
   r.layers.push_back(
-      Tone(Waveform::Sine, 95.0f, 40.0f, 0.0f, 0.22f, 1.0f, Strike(0.06f, 0.3f, 0.12f)));
-  engine::SynthLayer rubble = Noise(FilterMode::LowPass, 1600.0f, 400.0f, 0.8f, 0.03f, 0.26f, 0.45f,
-                                    {0.005f, 0.08f, 0.5f, 0.12f});
+      Tone(Waveform::Sine, 95.0f, 40.0f, 0.0f, 0.22f, 0.75f, Strike(0.06f, 0.3f, 0.12f)));
+  // The knock that carries the hit on small speakers.
+  r.layers.push_back(
+      Tone(Waveform::Triangle, 320.0f, 160.0f, 0.0f, 0.09f, 0.5f, Strike(0.03f, 0.3f, 0.05f)));
+  engine::SynthLayer rubble = Noise(FilterMode::BandPass, 1300.0f, 500.0f, 0.9f, 0.03f, 0.26f,
+                                    0.55f, {0.005f, 0.08f, 0.5f, 0.12f});
   rubble.crackle = 0.8f;
   r.layers.push_back(rubble);
   return r;

@@ -6,7 +6,7 @@
 //   instrument lead 73 volume 90 pan 40     name, General MIDI program 0..127 (or "drums"), and
 //                                           optional volume, pan, reverb (0..127) and gate (0..1)
 //   pattern verse                           a block of parallel tracks, closed by "end"
-//     lead: v80 e5:1 d5:1/2 c5 | [c4 e4 g4]:2 r:2 |
+//     lead: v80 e5:1 d5:1/2 c5 e5:2 | [c4 e4 g4]:2 r:2 |
 //     drums: kick:1 hat snare hat |
 //   end
 //   play intro verse*2 chorus               the order of patterns; the file loops after the last

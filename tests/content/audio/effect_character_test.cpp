@@ -27,7 +27,7 @@ TEST(EffectCharacter, LowThudsBrightPingsAndRisingChimes) {
     bool rises;  // higher in its second half than in its first
   };
   const Case cases[] = {
-      {ClimbSound(), 0, 300, false},        {RockImpactSound(), 0, 600, false},
+      {ClimbSound(), 0, 300, false},        {RockImpactSound(), 0, 1200, false},
       {DeathSound(), 0, 600, false},        {CoinSound(), 2000, 4000, true},
       {FlingReadySound(), 800, 2000, true}, {PowerupSound(), 1000, 4000, true},
       {FlingSound(), 2000, 12000, true},    {HerbSound(), 3000, 12000, false},
