@@ -57,14 +57,25 @@ void TweenSystem::Tick() {
 }
 
 void TweenSystem::OnObjectDestroyed(SceneObject& object) {
+  KillTweensOf(object);
+}
+
+int TweenSystem::KillTweensOf(SceneObject& object, bool complete) {
   const SlotId slot = object.Slot();
-  // Collect first: kill callbacks may link new tweens.
+  // Collect first: kill and completion callbacks may link new tweens.
   std::vector<std::shared_ptr<Tween>> doomed;
   for (const ObjectLink& link : objectLinks_) {
     if (link.object != slot) continue;
-    if (auto tween = link.tween.lock()) doomed.push_back(std::move(tween));
+    if (auto tween = link.tween.lock(); tween && tween->IsActive()) doomed.push_back(tween);
   }
-  for (auto& tween : doomed) tween->KillNow();
+  int killed = 0;
+  for (auto& tween : doomed) {
+    if (!tween->IsActive()) continue;  // went with a sequence killed just before
+    if (complete && !tween->IsNested()) tween->Complete();
+    tween->KillNow();
+    ++killed;
+  }
+  return killed;
 }
 
 }  // namespace engine

@@ -34,6 +34,10 @@ class TweenSystem : public EngineSystem {
   // Ties tween to a component: it dies with it or with its object.
   void Link(const std::shared_ptr<Tween>& tween, Component& owner);
 
+  // Kills every tween linked to object or to one of its components, completing them first when
+  // asked (a tween inside a sequence is only stopped). Returns how many were killed.
+  int KillTweensOf(SceneObject& object, bool complete = false);
+
   // A value tween (see TweenManager::To) linked to target: the one-line way to animate any
   // property of an object, such as a layout rectangle's anchored position or pivot.
   template <class T>

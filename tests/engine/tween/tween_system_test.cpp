@@ -152,6 +152,24 @@ TEST_F(TweenSystemTest, ALinkedTweenInsideASequenceStopsWhileTheSequenceGoesOn) 
   EXPECT_EQ(holder.GetTransform().LocalPosition().x, 5);
 }
 
+TEST_F(TweenSystemTest, KillTweensOfStopsOnlyThatObjectsTweens) {
+  SceneObject& badge = t.Create("Badge");
+  SceneObject& bar = t.Create("Bar");
+  Gauge& gauge = badge.AddComponent<Gauge>();
+  auto grow = TweenLocalScale(badge.GetTransform(), 2, 1);
+  auto fill = tweens.To<float>(
+      gauge, [&] { return gauge.level; }, [&](const float& v) { gauge.level = v; }, 1, 1);
+  auto other = TweenLocalScale(bar.GetTransform(), 2, 1);
+  t.Step(6);
+  EXPECT_EQ(tweens.KillTweensOf(badge, /*complete=*/true), 2);
+  EXPECT_EQ(badge.GetTransform().LocalScale(), Vec3(2, 2, 2));
+  EXPECT_EQ(gauge.level, 1);
+  EXPECT_FALSE(grow->IsActive());
+  EXPECT_FALSE(fill->IsActive());
+  EXPECT_TRUE(other->IsActive());
+  EXPECT_EQ(tweens.KillTweensOf(badge), 0);
+}
+
 TEST_F(TweenSystemTest, TweensStillHeldWhenTheEngineGoesAwayReadAsKilled) {
   std::shared_ptr<Tween> kept;
   {
