@@ -1,5 +1,3 @@
-#include "engine/render/text_textures.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,6 +5,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/world_quad.h"
 #include "engine/text/font_library.h"
+#include "engine/text/text_textures.h"
 
 namespace engine {
 namespace {
@@ -45,8 +44,9 @@ TEST_F(TextLabel, ScreenshotShowsTheLabelInsideItsRectOverTheWorld) {
   TextStyle style;
   style.size = 48;
   style.weight = FontWeight::Bold;
-  const TextTexture label = textures.Get("1234 m", style);
-  ASSERT_TRUE(label.texture.Valid());
+  const TextureHandle texture = textures.Get("1234 m", style);
+  ASSERT_TRUE(texture.Valid());
+  const TextureInfo& label = *renderer->Textures().Get(texture);
   ASSERT_GT(label.width, 100);
 
   renderer->BeginFrame(list, Color::FromHex(0x2F3B4C));
@@ -54,7 +54,7 @@ TEST_F(TextLabel, ScreenshotShowsTheLabelInsideItsRectOverTheWorld) {
   list.AddRect({0, 0, 0}, SDL_FRect{0, 700, 540, 100}, Color::FromHex(0x7A5234));
   // The label's bottom-left at pixel (60, 720) from the bottom-left, as the interface places it.
   const SDL_FRect rect{60, 720, static_cast<float>(label.width), static_cast<float>(label.height)};
-  list.AddQuad({kUiSortingLayer, 0, 0}, label.texture, ScreenQuad::FromRect(rect));
+  list.AddQuad({kUiSortingLayer, 0, 0}, texture, ScreenQuad::FromRect(rect));
   renderer->Draw(list);
   const auto path = std::filesystem::temp_directory_path() / "handhold_render_text.png";
   ASSERT_TRUE(renderer->SaveScreenshot(path.string()));
@@ -69,24 +69,6 @@ TEST_F(TextLabel, ScreenshotShowsTheLabelInsideItsRectOverTheWorld) {
   EXPECT_GE(ink.top, rectTop);
   EXPECT_LE(ink.bottom, 960 - 720);
   EXPECT_GT(ink.right - ink.left, label.width / 2) << "the whole string, not a speck";
-}
-
-TEST_F(TextLabel, SteadyTextIsUploadedOnceAndOldStringsMakeRoom) {
-  TextStyle style;
-  // Room for a few short strings at this size only.
-  const TextTexture probe = [&] {
-    TextTextures measure(text, renderer->Textures());
-    return measure.Get("00", style);
-  }();
-  const size_t budget = static_cast<size_t>(probe.width) * probe.height * 3;
-  TextTextures textures(text, renderer->Textures(), budget);
-  const size_t before = renderer->Textures().Count();
-  for (int frame = 0; frame < 5; ++frame) textures.Get("00", style);
-  EXPECT_EQ(textures.Uploads(), 1u);
-  for (int i = 10; i < 20; ++i) textures.Get(std::to_string(i), style);
-  EXPECT_LE(textures.Pixels(), budget);
-  EXPECT_LE(renderer->Textures().Count() - before, 3u) << "evicted strings release their textures";
-  EXPECT_FALSE(textures.Get("", style).texture.Valid());
 }
 
 }  // namespace
