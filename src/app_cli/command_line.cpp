@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 #include <functional>
 #include <span>
@@ -153,6 +154,36 @@ const std::vector<Option>& Options() {
   return options;
 }
 
+// Edit distance, to point a mistyped option at the one meant.
+size_t Distance(std::string_view a, std::string_view b) {
+  std::vector<size_t> row(b.size() + 1);
+  for (size_t j = 0; j <= b.size(); ++j) row[j] = j;
+  for (size_t i = 1; i <= a.size(); ++i) {
+    size_t diagonal = row[0];
+    row[0] = i;
+    for (size_t j = 1; j <= b.size(); ++j) {
+      size_t above = row[j];
+      row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] != b[j - 1] ? 1 : 0)});
+      diagonal = above;
+    }
+  }
+  return row[b.size()];
+}
+
+std::string UnknownOption(std::string_view name) {
+  std::string_view best;
+  size_t bestDistance = 3;  // further than two edits is a different word
+  for (const Option& o : Options()) {
+    size_t d = Distance(name, o.name);
+    if (d < bestDistance) {
+      bestDistance = d;
+      best = o.name;
+    }
+  }
+  if (best.empty()) return fmt::format("unknown option '{}'", name);
+  return fmt::format("unknown option '{}'; did you mean {}?", name, best);
+}
+
 const Option* Find(std::string_view name) {
   for (const Option& o : Options()) {
     if (o.name == name) return &o;
@@ -183,7 +214,7 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
     std::string_view name = arg.substr(0, equals);
     const Option* option = Find(name);
     if (!option) {
-      result.error = Problem(fmt::format("unknown option '{}'", name));
+      result.error = Problem(UnknownOption(name));
       return result;
     }
     std::string_view value;

@@ -105,8 +105,9 @@ TEST(CommandLine, BadArgumentsNameTheArgumentAndTheFix) {
     std::string mustSay;
   };
   const Case cases[] = {
-      {{"--fulscreen"}, "unknown option '--fulscreen'"},
-      {{"--fulscreen=1"}, "unknown option '--fulscreen'"},
+      {{"--fulscreen"}, "unknown option '--fulscreen'; did you mean --fullscreen?"},
+      {{"--tick=5"}, "unknown option '--tick'; did you mean --ticks?"},
+      {{"--frobnicate"}, "unknown option '--frobnicate'\n"},
       {{"-h"}, "unexpected argument '-h'"},
       {{"GameScene"}, "unexpected argument 'GameScene'"},
       {{"--headless=yes"}, "--headless takes no value"},
