@@ -8,6 +8,7 @@
 #include "core/loading_screen.h"
 #include "core/pause_manager.h"
 #include "core/save_system.h"
+#include "engine/audio/audio_mixer.h"
 #include "engine/core/engine.h"
 #include "engine/platform/civil_time.h"
 #include "engine/platform/clock.h"
@@ -176,11 +177,13 @@ float Main::MusicVolumeDecibels(float musicVolume, float musicAudioOffset) {
 }
 
 void Main::UpdateVolume() {
-  float music = MusicVolumeDecibels(playerData.musicVolume, musicAudioOffset);
-  float effects = EffectVolumeDecibels(playerData.effectVolume);
-  // The mixer's "musicVolume" and "effectVolume" are set here once the audio mixer exists.
-  spdlog::error("Main: no audio mixer assigned; music {} dB and effects {} dB are not applied",
-                music, effects);
+  if (audioMixer == nullptr) {
+    spdlog::error("Main: no audio mixer assigned; set audioMixer in the template");
+    return;
+  }
+  audioMixer->SetFloat("effectVolume", EffectVolumeDecibels(playerData.effectVolume));
+  audioMixer->SetFloat("musicVolume",
+                       MusicVolumeDecibels(playerData.musicVolume, musicAudioOffset));
 }
 
 // ---- pop-ups

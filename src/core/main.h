@@ -20,6 +20,7 @@
 #include "engine/core/routine.h"
 
 namespace engine {
+class AudioMixer;
 class Clock;
 class Engine;
 }  // namespace engine
@@ -49,6 +50,9 @@ class Main : public engine::Component {
   static engine::Ref<LoadingScreen> loadingScreen;
   static engine::Ref<PauseManager> pauseManager;
 
+  // The mixer whose "musicVolume" and "effectVolume" set the two volumes; assigned in the
+  // template (the engine's audio system owns it and outlives every object).
+  engine::AudioMixer* audioMixer = nullptr;
   bool playfabErrorReloadsLevel = true;
   std::string sceneThatErrorLoads = kMainMenuScene;
   std::string sceneToLoad;

@@ -17,6 +17,7 @@
 #include "core/loading_screen.h"
 #include "core/main.h"
 #include "core/pause_manager.h"
+#include "engine/audio/audio_system.h"
 #include "engine/core/engine.h"
 #include "engine/platform/civil_time.h"
 #include "engine/platform/manual_clock.h"
@@ -35,7 +36,7 @@ class MainGameInstanceFixture : public ::testing::Test {
     std::filesystem::create_directories(dataDirectory);
     engine::Engine& e = t.GetEngine();
     e.Templates().Register(Main::kTemplateName, [](engine::SceneObject& root) {
-      root.AddComponent<Main>();
+      root.AddComponent<Main>().audioMixer = &engine::AudioSystem::Of(root.GetEngine()).Mixer();
       root.AddComponent<PauseManager>();
       root.GetEngine().CreateObject("LoadingCover", &root).AddComponent<LoadingScreen>();
     });

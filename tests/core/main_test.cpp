@@ -112,6 +112,21 @@ TEST_F(MainTest, VolumesInDecibels) {
   }
 }
 
+TEST_F(MainTest, SavedVolumesReachTheMixerAtStartAndOnUpdate) {
+  PlayerData stored;
+  stored.musicVolume = 0.0f;
+  stored.effectVolume = 1.0f;
+  ASSERT_TRUE(SaveSystem(dataDirectory).SavePlayerData(stored));
+  Main* main = Launch();
+  t.Step();  // Start applies them
+  engine::AudioMixer& mixer = engine::AudioSystem::Of(t.GetEngine()).Mixer();
+  EXPECT_EQ(mixer.GetFloat("musicVolume"), -80.0f);
+  EXPECT_EQ(mixer.GetFloat("effectVolume"), 0.0f);
+  main->playerData.musicVolume = 1.0f;
+  main->UpdateVolume();
+  EXPECT_EQ(mixer.GetFloat("musicVolume"), -6.0f);
+}
+
 TEST_F(MainTest, NewServerDayRefillsTriesAndEverySeenDaySaves) {
   Main* main = Launch();
   SaveSystem saves(dataDirectory);
