@@ -9,6 +9,11 @@
 
 namespace engine {
 
+void RenderSystem::SetRenderer(Renderer* attached) {
+  renderer = attached;
+  if (renderer) SetTargetSize(renderer->Width(), renderer->Height());
+}
+
 void RenderSystem::SetTargetSize(int widthPixels, int heightPixels) {
   if (widthPixels <= 0 || heightPixels <= 0) {
     spdlog::warn("RenderSystem: target size {}x{} ignored; pass the renderer's pixel size",
@@ -19,10 +24,10 @@ void RenderSystem::SetTargetSize(int widthPixels, int heightPixels) {
   targetHeight = heightPixels;
 }
 
-RenderStats RenderSystem::Render(Renderer& renderer) {
-  SetTargetSize(renderer.Width(), renderer.Height());
+RenderStats RenderSystem::Render(Renderer& target) {
+  SetTargetSize(target.Width(), target.Height());
   const Camera* camera = Camera::Main(engine);
-  renderer.BeginFrame(list, camera ? camera->backgroundColor : Color::Black());
+  target.BeginFrame(list, camera ? camera->backgroundColor : Color::Black());
   // Without a camera the world is seen from the origin at the default size; the interface, which
   // draws in pixels, is unaffected.
   OrthographicCamera view;
@@ -35,7 +40,7 @@ RenderStats RenderSystem::Render(Renderer& renderer) {
       if (renderable && renderable->IsActiveAndEnabled()) renderable->Draw(view, list);
     }
   });
-  return renderer.Draw(list);
+  return target.Draw(list);
 }
 
 }  // namespace engine

@@ -18,6 +18,11 @@ class RenderSystem : public EngineSystem {
  public:
   explicit RenderSystem(Engine& engine) : engine(engine) {}
 
+  // The renderer this engine draws with, so components can reach its textures (nullptr detaches).
+  // Also takes the renderer's size as the target size.
+  void SetRenderer(Renderer* renderer);
+  Renderer* GetRenderer() const { return renderer; }
+
   void SetTargetSize(int widthPixels, int heightPixels);
   int TargetWidth() const { return targetWidth; }
   int TargetHeight() const { return targetHeight; }
@@ -30,6 +35,7 @@ class RenderSystem : public EngineSystem {
 
  private:
   Engine& engine;
+  Renderer* renderer = nullptr;
   DrawList list;
   int targetWidth = 1080;
   int targetHeight = 1920;

@@ -125,7 +125,12 @@ TEST_F(SceneRender, TiledQuadsAndParticlesDrawThroughTheSamePass) {
 }
 
 TEST_F(SceneRender, CameraConvertsTouchesAtTheTargetSize) {
-  t.GetEngine().System<RenderSystem>().SetTargetSize(1080, 1920);
+  RenderSystem& system = t.GetEngine().System<RenderSystem>();
+  system.SetRenderer(renderer.get());
+  EXPECT_EQ(system.GetRenderer(), renderer.get());
+  EXPECT_EQ(system.TargetWidth(), 540);
+  EXPECT_EQ(system.TargetHeight(), 960);
+  system.SetTargetSize(1080, 1920);
   EXPECT_EQ(Camera::Main(t.GetEngine()), camera);
   const Vec3 world = camera->ScreenToWorldPoint({1080, 0});
   EXPECT_NEAR(world.x, 4.5f, 1e-4f);
