@@ -61,7 +61,7 @@ SoundRecipe PurchaseSound() {
 }
 
 SoundRecipe FailSound() {
-  SoundRecipe r{"fail", {}, 137, 0.55f, 0.1f};
+  SoundRecipe r{"fail", {}, 137, 0.4f, 0.1f};
   engine::SynthLayer first =
       Tone(Waveform::Square, 330.0f, 320.0f, 0.0f, 0.14f, 0.8f, {0.004f, 0.04f, 0.7f, 0.04f});
   first.filter = {FilterMode::LowPass, 1800.0f, 1400.0f, 0.8f};

@@ -62,7 +62,7 @@ SoundRecipe CoinSound() {
 }
 
 SoundRecipe HerbSound() {
-  SoundRecipe r{"herb", {}, 89, 0.6f, 0.0f};
+  SoundRecipe r{"herb", {}, 89, 0.75f, 0.0f};
   engine::SynthLayer leaves = Noise(FilterMode::BandPass, 4200.0f, 2400.0f, 1.2f, 0.0f, 0.3f, 1.0f,
                                     {0.02f, 0.1f, 0.6f, 0.15f});
   leaves.crackle = 0.9f;
