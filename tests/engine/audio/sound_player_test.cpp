@@ -95,8 +95,11 @@ TEST_F(SoundPlayerTest, ClipsLoadOnceTheDeviceIsOpen) {
   EXPECT_EQ(pcm->Chunk(), pcm->Chunk());
   // Mono 44.1 kHz 16-bit becomes the device's stereo 16-bit: 4 bytes a frame.
   EXPECT_EQ(pcm->Chunk()->alen, 44100u * 4u);
+  // 48 kHz stereo is resampled to the device's 44.1 kHz.
   auto stereo = AudioClip::FromPcm("stereo", std::vector<std::int16_t>(9600, 0), 48000, 2);
   EXPECT_NEAR(stereo->Seconds(), 0.1, 1e-9);
+  ASSERT_NE(stereo->Chunk(), nullptr);
+  EXPECT_NEAR(static_cast<double>(stereo->Chunk()->alen), 4410.0 * 4.0, 64.0);
 }
 
 }  // namespace
