@@ -4,14 +4,16 @@
 #include <utility>
 
 #include <spdlog/spdlog.h>
+#include <nlohmann/json.hpp>
 
 #include "core/loading_screen.h"
 #include "core/pause_manager.h"
 #include "core/save_system.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/core/engine.h"
+#include "engine/diagnostics/run_summary.h"
 #include "engine/platform/civil_time.h"
-#include "engine/platform/clock.h"
+#include "engine/services/platform_services.h"
 
 namespace handhold {
 
@@ -19,18 +21,7 @@ engine::Ref<Main> Main::instance;
 engine::Ref<LoadingScreen> Main::loadingScreen;
 engine::Ref<PauseManager> Main::pauseManager;
 
-namespace {
-
-// Set by LoadMain before the template is built, read when Main wakes.
-MainLaunch& Launch() {
-  static MainLaunch launch;
-  return launch;
-}
-
-}  // namespace
-
-Main* Main::LoadMain(engine::Engine& engine, MainLaunch launch) {
-  Launch() = std::move(launch);
+Main* Main::LoadMain(engine::Engine& engine) {
   engine::SceneObject* root = engine.Instantiate(kTemplateName);
   Main* main = root != nullptr ? root->GetComponent<Main>() : nullptr;
   if (main == nullptr) {
@@ -54,6 +45,11 @@ void Main::Awake() {
   LoadAtLaunch();
   FindServices();
   GetEngine().GetTime().SetFrameRateTarget(60);
+  // Runs started with --summary report the record as it stands at exit.
+  GetEngine().System<engine::RunSummary>().SetSection(
+      "playerData", [self = engine::Ref<Main>(this)] {
+        return self ? self->playerData.ToJson() : nlohmann::json();
+      });
 }
 
 void Main::LoadAtLaunch() {
@@ -89,22 +85,25 @@ PlayerData& Main::getPlayerData() {
   return playerData;
 }
 
+std::optional<std::filesystem::path> Main::SaveFolder() const {
+  const auto* services = GetEngine().FindSystem<engine::PlatformServices>();
+  if (services == nullptr || !services->dataDirectory) {
+    spdlog::error("Main: no data directory; fill in PlatformServices before Main::LoadMain");
+    return std::nullopt;
+  }
+  if (!services->dataDirectory->Ensure()) return std::nullopt;
+  return services->dataDirectory->Root();
+}
+
 void Main::SavePlayerData() {
   spdlog::info("saving");
-  if (Launch().dataDirectory.empty()) {
-    spdlog::error("Main: no data directory to save in; start the game through Main::LoadMain");
-    return;
-  }
-  SaveSystem(Launch().dataDirectory).SavePlayerData(playerData);
+  if (auto folder = SaveFolder()) SaveSystem(*folder).SavePlayerData(playerData);
 }
 
 void Main::LoadPlayerData() {
-  if (Launch().dataDirectory.empty()) {
-    spdlog::error("Main: no data directory to load from; start the game through Main::LoadMain");
-    playerData = PlayerData{};
-  } else {
-    playerData = SaveSystem(Launch().dataDirectory).LoadPlayerData();
-  }
+  // Without a folder the record lives in memory only, so nothing on disk is touched.
+  auto folder = SaveFolder();
+  playerData = folder ? SaveSystem(*folder).LoadPlayerData() : PlayerData{};
   bLoadedPlayerData = true;
 }
 
@@ -271,8 +270,9 @@ bool Main::GetSeededRandomBool(const std::string& randomiserName) {
   return Randomisers().GetSeededRandomBool(randomiserName);
 }
 
-DateTime Main::LocalNow() {
-  engine::TimePoint now = Launch().clock ? Launch().clock->Now() : std::chrono::system_clock::now();
+DateTime Main::LocalNow() const {
+  const auto* services = GetEngine().FindSystem<engine::PlatformServices>();
+  engine::TimePoint now = services ? services->Now() : std::chrono::system_clock::now();
   engine::CivilTime local = engine::CivilTime::Local(now);
   DateTime result = DateTime::FromCivil(local.year, local.month, local.day, local.hour,
                                         local.minute, local.second, DateTimeKind::Local);

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,7 +22,6 @@
 
 namespace engine {
 class AudioMixer;
-class Clock;
 class Engine;
 }  // namespace engine
 
@@ -29,13 +29,6 @@ namespace handhold {
 
 class LoadingScreen;
 class PauseManager;
-
-// What the app hands the root object at start-up: the per-user data directory that holds the
-// save file, and the device clock (overridable with --now) that dates the daily seed.
-struct MainLaunch {
-  std::filesystem::path dataDirectory;
-  std::shared_ptr<const engine::Clock> clock;
-};
 
 class Main : public engine::Component {
  public:
@@ -66,8 +59,9 @@ class Main : public engine::Component {
 
   // Start-up hook, before the first scene's components are created: builds "MainGameInstance",
   // sets instance and keeps the object across scene changes. Nothing (and a logged error) when
-  // the template is missing or holds no Main.
-  static Main* LoadMain(engine::Engine& engine, MainLaunch launch);
+  // the template is missing or holds no Main. The save file's folder and the device clock come
+  // from the engine's PlatformServices, which the app fills in first.
+  static Main* LoadMain(engine::Engine& engine);
 
   // The saved record, loaded first if it has not been yet.
   PlayerData& getPlayerData();
@@ -120,8 +114,8 @@ class Main : public engine::Component {
   static float GetSeededRandomFloat(float min, float max, const std::string& randomiserName = "");
   static bool GetSeededRandomBool(const std::string& randomiserName = "");
 
-  // The device's local date and time, from the launch clock.
-  static DateTime LocalNow();
+  // The device's local date and time, from the platform clock (--now).
+  DateTime LocalNow() const;
 
  protected:
   void Awake() override;
@@ -131,6 +125,8 @@ class Main : public engine::Component {
  private:
   void LoadAtLaunch();
   void FindServices();
+  // The folder that holds the save file, or nothing (logged) when the platform gave none.
+  std::optional<std::filesystem::path> SaveFolder() const;
   void LoadedIn();
   engine::Routine LoadSceneAndOpen(std::string sceneName);
 

@@ -21,6 +21,7 @@
 #include "engine/core/engine.h"
 #include "engine/platform/civil_time.h"
 #include "engine/platform/manual_clock.h"
+#include "engine/services/platform_services.h"
 #include "support/test_engine.h"
 
 namespace handhold::test {
@@ -49,7 +50,13 @@ class MainGameInstanceFixture : public ::testing::Test {
   }
   void TearDown() override { std::filesystem::remove_all(dataDirectory); }
 
-  Main* Launch() { return Main::LoadMain(t.GetEngine(), MainLaunch{dataDirectory, clock}); }
+  // The app fills in the platform services, then runs the start-up hook.
+  Main* Launch() {
+    auto& services = t.GetEngine().System<engine::PlatformServices>();
+    services.dataDirectory = engine::DataDirectory(dataDirectory);
+    services.clock = clock;
+    return Main::LoadMain(t.GetEngine());
+  }
   float Scale() { return t.GetEngine().GetTime().TimeScale(); }
   const std::string& SceneName() { return t.GetEngine().ActiveScene().Name(); }
 

@@ -1,9 +1,11 @@
 // The root object: start-up order, scene changes behind the cover, error returns to the menu,
-// volumes, day change and the app going to the background.
+// volumes, day change, the app going to the background and the run summary.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "core/player_data_format.h"
 #include "core/save_system.h"
+#include "engine/diagnostics/run_summary.h"
 #include "main_game_instance_fixture.h"
 
 namespace handhold {
@@ -155,6 +157,17 @@ TEST_F(MainTest, GoingToTheBackgroundStampsAndSavesTheLocalTime) {
   EXPECT_EQ(saved.appQuitTime, expected);
   t.GetEngine().SetAppPaused(false);
   EXPECT_EQ(t.Log().Count("saving"), 1);
+}
+
+TEST_F(MainTest, RunSummaryReportsEveryMemberOfTheRecord) {
+  Main* main = Launch();
+  main->playerData.currency = 75;
+  nlohmann::json summary = t.GetEngine().System<engine::RunSummary>().Collect();
+  ASSERT_TRUE(summary.contains("playerData"));
+  EXPECT_EQ(summary["playerData"], main->playerData.ToJson());
+  EXPECT_EQ(summary["playerData"].size(), 23u);
+  EXPECT_EQ(summary["playerData"]["currency"], 75);
+  EXPECT_EQ(summary["playerData"]["storedPlayfabDay"], -1);
 }
 
 TEST_F(MainTest, StartUpReadsAnExistingSave) {
