@@ -12,7 +12,9 @@
 
 #include "content/audio/effect_recipes.h"
 #include "content/audio/music_scores.h"
+#include "engine/audio/audio_device.h"
 #include "engine/audio/midi_writer.h"
+#include "engine/audio/score_clip.h"
 #include "engine/audio/score_parser.h"
 #include "engine/audio/synth.h"
 #include "engine/audio/wav_encoder.h"
@@ -37,6 +39,18 @@ void BM_ScoresToMidi(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ScoresToMidi)->Unit(benchmark::kMicrosecond);
+
+// What starting a track costs the frame it starts on: FluidSynth reads the soundfont per song.
+void BM_LoadSong(benchmark::State& state) {
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  engine::AudioDevice device;
+  const auto score = handhold::MusicScores()[0];
+  for (auto _ : state) {
+    auto clip = engine::ClipFromScore(score.name, score.text);
+    benchmark::DoNotOptimize(clip->Music());
+  }
+}
+BENCHMARK(BM_LoadSong)->Unit(benchmark::kMillisecond);
 
 template <typename Bytes>
 void WriteFile(const std::filesystem::path& path, const Bytes& bytes) {

@@ -7,6 +7,14 @@
 #include "engine/audio/wav_encoder.h"
 
 namespace engine {
+namespace {
+
+// The one song whose SDL side is loaded. Each FluidSynth song carries its own copy of the
+// soundfont (about 8.5 MB), and SDL_mixer plays one song at a time anyway, so loading a song
+// frees the one before. Main thread only, like every audio call.
+AudioClip* residentSong = nullptr;
+
+}  // namespace
 
 std::shared_ptr<AudioClip> AudioClip::FromPcm(std::string name, std::vector<std::int16_t> samples,
                                               int sampleRate, int channels) {
@@ -31,7 +39,13 @@ std::shared_ptr<AudioClip> AudioClip::FromMidi(std::string name, std::vector<std
 
 AudioClip::~AudioClip() {
   if (chunk) Mix_FreeChunk(chunk);
+  ReleaseMusic();
+}
+
+void AudioClip::ReleaseMusic() {
   if (music) Mix_FreeMusic(music);
+  music = nullptr;
+  if (residentSong == this) residentSong = nullptr;
 }
 
 Mix_Chunk* AudioClip::Chunk() {
@@ -49,6 +63,7 @@ Mix_Chunk* AudioClip::Chunk() {
 
 Mix_Music* AudioClip::Music() {
   if (music || loadFailed || !IsStream() || !AudioDevice::Available()) return music;
+  if (residentSong) residentSong->ReleaseMusic();
   // The MIDI player may read from the stream while playing, so it reads our own bytes, which
   // live as long as the clip.
   music = Mix_LoadMUSType_RW(SDL_RWFromConstMem(midi.data(), static_cast<int>(midi.size())),
@@ -56,6 +71,8 @@ Mix_Music* AudioClip::Music() {
   if (!music) {
     loadFailed = true;
     spdlog::warn("audio: song '{}' did not load ({})", name, Mix_GetError());
+  } else {
+    residentSong = this;
   }
   return music;
 }

@@ -37,9 +37,11 @@ class AudioClip {
   std::span<const std::uint8_t> MidiBytes() const { return midi; }
 
   // The loaded SDL_mixer objects; null while no device is open or when loading failed (logged
-  // once per clip).
+  // once per clip). Loading a song frees the song loaded before, stopping it if it plays.
   Mix_Chunk* Chunk();
   Mix_Music* Music();
+  // Frees the loaded song (it loads again on the next play).
+  void ReleaseMusic();
 
  private:
   AudioClip() = default;

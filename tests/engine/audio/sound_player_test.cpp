@@ -65,6 +65,34 @@ TEST_F(SoundPlayerTest, DestroyingAPlayerStopsItsSounds) {
   mixer.SetFloat("effectVolume", -3.0f);  // the group no longer knows the player
 }
 
+// A one-note song, written by hand so these tests need no score code.
+std::shared_ptr<AudioClip> Song(const char* name) {
+  std::vector<std::uint8_t> midi{'M',  'T',  'h',  'd',  0,    0,   0, 6,    0,    0,    0,    1,
+                                 0x01, 0xE0, 'M',  'T',  'r',  'k', 0, 0,    0,    13,   0x00, 0x90,
+                                 60,   90,   0x8F, 0x00, 0x80, 60,  0, 0x00, 0xFF, 0x2F, 0x00};
+  return AudioClip::FromMidi(name, std::move(midi), 2.0);
+}
+
+TEST_F(SoundPlayerTest, OneSongAtATimeAndASongReloadsAfterAnotherPlayed) {
+  SoundPlayer first;
+  SoundPlayer second;
+  first.SetClip(Song("first"));
+  second.SetClip(Song("second"));
+  first.SetLoop(true);
+  second.SetLoop(true);
+  first.Play();
+  ASSERT_TRUE(first.IsPlaying());
+  second.Play();
+  EXPECT_FALSE(first.IsPlaying());
+  EXPECT_TRUE(second.IsPlaying());
+  first.SetVolume(0.0f);  // no longer its stream to turn down
+  EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME);
+  first.SetVolume(1.0f);
+  first.Play();
+  EXPECT_TRUE(first.IsPlaying());
+  EXPECT_FALSE(second.IsPlaying());
+}
+
 TEST(SoundPlayerSilent, WithoutADeviceEverythingIsANoOpAndTheFailureIsLoggedOnce) {
   LogCapture log;
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
