@@ -1,8 +1,9 @@
-// Cost of drawing one frame of a typical climbing scene: a full-screen opaque background, three
-// full-width translucent layers (environment transition, clouds, terrain band), 40 sprites with
-// transparency (rocks, coins, climber parts) and a burst of 60 particles, plus 200 objects above
-// and below the view that culling must skip. Run under Xvfb for the windowed renderers:
-//   xvfb-run -s "-screen 0 1920x2160x24" build/release/bench/render/bench_render
+// Cost of drawing a heavy synthetic frame: a full-screen opaque background, three full-width
+// translucent layers half the screen tall, 40 sprites with transparency (a quarter turned, a fifth
+// mirrored) and 60 tinted particles, plus 200 objects above and below the view that culling must
+// skip; and the same picture drawn the plain way, one SDL call per piece, as the yardstick.
+// Run under Xvfb for the windowed renderers:
+//   xvfb-run -a -s "-screen 0 1920x2160x24" build/release/bench/render/bench_render
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -10,13 +11,12 @@
 #include <cstddef>
 #include <vector>
 
+#include "bench/render/bench_target.h"
 #include "engine/render/renderer.h"
 #include "engine/render/world_quad.h"
 
-namespace engine {
+namespace engine::bench {
 namespace {
-
-enum Target { kAccelerated = 0, kSoftwareWindow = 1, kHeadless = 2 };
 
 Image Gradient(int w, int h, std::uint8_t alpha) {
   Image image = Image::Blank(w, h);
@@ -94,25 +94,8 @@ void BuildFrame(const Scene& scene, const OrthographicCamera& camera, DrawList& 
 }
 
 void BM_FrameRender(benchmark::State& state) {
-  const Target target = static_cast<Target>(state.range(0));
-  RendererOptions options{.width = static_cast<int>(state.range(1)),
-                          .height = static_cast<int>(state.range(2)),
-                          .headless = target == kHeadless,
-                          .software = target == kSoftwareWindow,
-                          .vsync = false};
-  if (target != kHeadless && !SDL_getenv("DISPLAY")) {
-    state.SkipWithError("no X display: run under xvfb-run");
-    return;
-  }
-  auto renderer = Renderer::Create(options);
-  if (!renderer) {
-    state.SkipWithError("renderer failed to start");
-    return;
-  }
-  if (target == kAccelerated && !renderer->Accelerated()) {
-    state.SkipWithError("no accelerated renderer here");
-    return;
-  }
+  auto renderer = OpenTarget(state);
+  if (!renderer) return;
   const Scene scene = Upload(*renderer);
   OrthographicCamera camera;
   camera.orthographicSize = 8;
@@ -132,33 +115,13 @@ void BM_FrameRender(benchmark::State& state) {
   state.counters["batches"] = static_cast<double>(stats.batches);
 }
 
-void Targets(benchmark::internal::Benchmark* b) {
-  b->ArgNames({"target", "w", "h"});
-  for (int target : {kAccelerated, kSoftwareWindow, kHeadless}) {
-    b->Args({target, 1080, 1920});
-    b->Args({target, 540, 960});
-  }
-  b->Unit(benchmark::kMillisecond)->UseRealTime();
-}
 // The same picture drawn the plain way, one SDL call per piece with no culling, no batching and
 // every piece blended: the yardstick the engine's path is compared against on the same machine.
 void BM_PlainSdlFrame(benchmark::State& state) {
-  const Target target = static_cast<Target>(state.range(0));
-  if (target != kHeadless && !SDL_getenv("DISPLAY")) {
-    state.SkipWithError("no X display: run under xvfb-run");
-    return;
-  }
-  const int w = static_cast<int>(state.range(1));
-  const int h = static_cast<int>(state.range(2));
-  auto renderer = Renderer::Create({.width = w,
-                                    .height = h,
-                                    .headless = target == kHeadless,
-                                    .software = target == kSoftwareWindow,
-                                    .vsync = false});
-  if (!renderer) {
-    state.SkipWithError("renderer failed to start");
-    return;
-  }
+  auto renderer = OpenTarget(state);
+  if (!renderer) return;
+  const int w = renderer->Width();
+  const int h = renderer->Height();
   const Scene scene = Upload(*renderer);
   TextureStore& store = renderer->Textures();
   SDL_Renderer* sdl = renderer->Sdl();
@@ -193,6 +156,6 @@ BENCHMARK(BM_FrameRender)->Apply(Targets);
 BENCHMARK(BM_PlainSdlFrame)->Apply(Targets);
 
 }  // namespace
-}  // namespace engine
+}  // namespace engine::bench
 
 BENCHMARK_MAIN();
