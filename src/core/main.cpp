@@ -70,6 +70,11 @@ void Main::FindServices() {
   if (!pauseManager) {
     spdlog::error("Main: no PauseManager on {}; add one to the template", GetObject().Name());
   }
+  // The message queue, the backend client and the advertising client are found here once they
+  // exist; until then every pop-up, login and advert is skipped.
+  spdlog::error("Main: no SimpleMessageSystem on {}; pop-ups are not shown", GetObject().Name());
+  spdlog::error("Main: no PlayfabManager on {}; no login, no server time", GetObject().Name());
+  spdlog::error("Main: no EasyMobileManager on {}; no consent, no adverts", GetObject().Name());
 }
 
 void Main::Start() {
