@@ -17,6 +17,7 @@
 #include "engine/platform/device_id.h"
 #include "engine/render/render_system.h"
 #include "engine/render/renderer.h"
+#include "engine/services/art_service.h"
 #include "engine/services/platform_services.h"
 
 namespace handhold {
@@ -79,8 +80,14 @@ bool GameApp::Start() {
     services.deviceId = engine::DeviceId::LoadOrCreate(*services.dataDirectory);
   }
 
-  auto& render = engine_->System<engine::RenderSystem>();
-  render.SetTargetSize(renderer_->Width(), renderer_->Height());
+  engine_->System<engine::RenderSystem>().SetRenderer(renderer_.get());
+  auto& art = engine::ArtService::Of(*engine_);
+  const int pictures = art.Load(engine::ArtService::ContentDirectory() / "art",
+                                services.dataDirectory->Root() / "cache" / "art");
+  if (pictures == 0) {
+    spdlog::error("no pictures found in {}; set HANDHOLD_CONTENT_DIR to the game's content folder",
+                  (engine::ArtService::ContentDirectory() / "art").string());
+  }
   auto& input = engine_->System<engine::Input>();
   input.SetScreenSize(renderer_->Width(), renderer_->Height());
   if (options_.inputFile) {

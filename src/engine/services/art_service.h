@@ -1,0 +1,60 @@
+// ArtService: the game's pictures for components, reachable through ArtService::Of(engine). It
+// holds the art library (every SVG under the content folder, plus procedural pictures the game
+// adds) with its disk cache in the data directory, and hands out textures of the engine's renderer
+// at the pixel size a world size needs on this screen, so pictures stay crisp on any display.
+// Without a renderer (headless tests that never draw) textures come back invalid and nothing is
+// rasterised.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+#include "engine/art/art_library.h"
+#include "engine/art/art_size.h"
+#include "engine/core/engine_system.h"
+#include "engine/core/vec2.h"
+#include "engine/render/texture_handle.h"
+
+namespace engine {
+
+class ArtTextures;
+class Engine;
+
+class ArtService : public EngineSystem {
+ public:
+  explicit ArtService(Engine& engine);
+  ~ArtService() override;
+
+  static ArtService& Of(Engine& engine);
+
+  // Loads every SVG below `contentArtDirectory` and caches rasterised pictures in
+  // `cacheDirectory` (empty: memory only). Returns the number of pictures found.
+  int Load(const std::filesystem::path& contentArtDirectory,
+           const std::filesystem::path& cacheDirectory);
+  ArtLibrary& Library() { return *library_; }
+
+  // Pixels of the render target per world unit, which the game camera sets when it fits the view.
+  float PixelsPerUnit() const { return pixelsPerUnit_; }
+  void SetPixelsPerUnit(float pixels) { pixelsPerUnit_ = pixels > 1 ? pixels : 1; }
+
+  // The picture `name` ("climber/climber_body") as a texture `worldSize` world units large on this
+  // screen (aspect kept inside that box). Invalid without a renderer or for an unknown name.
+  TextureHandle Texture(std::string_view name, Vec2 worldSize);
+  // The picture at an exact pixel size.
+  TextureHandle Texture(std::string_view name, const ArtSize& size);
+
+  // The folder the game's content ships in: $HANDHOLD_CONTENT_DIR, else the source tree's.
+  static std::filesystem::path ContentDirectory();
+
+ private:
+  ArtTextures* Textures();
+
+  Engine& engine_;
+  std::unique_ptr<ArtLibrary> library_;
+  std::unique_ptr<ArtTextures> textures_;
+  const void* texturesFor_ = nullptr;  // the texture store textures_ was made for
+  float pixelsPerUnit_ = 60;
+};
+
+}  // namespace engine
