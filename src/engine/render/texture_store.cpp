@@ -103,7 +103,10 @@ bool TextureStore::Upload(Slot& slot, const Image& image) {
                     image.width * 4, kTextureFormat, converted.data(), image.width * 4);
   SDL_UpdateTexture(texture, nullptr, converted.data(), image.width * 4);
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  // Opaque pictures are the backgrounds and terrain tiles, rasterised for the screen and drawn
+  // 1:1 and unturned, where nearest sampling looks the same (crisper at sub-pixel offsets) and
+  // saves the OpenGL rasteriser here about a sixth of a full-screen layer's cost.
+  SDL_SetTextureScaleMode(texture, opaque ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   slot.info =
       TextureInfo{texture, image.width, image.height, opaque,
                   opaque ? SDL_Rect{0, 0, image.width, image.height} : VisibleBounds(image)};

@@ -42,7 +42,8 @@ class TextureStore {
   // Nullptr when the handle is invalid or released.
   const TextureInfo* Get(TextureHandle handle) const;
   void Release(TextureHandle handle);
-  // Linear (the default) for art drawn at any scale; nearest for pictures drawn 1:1.
+  // Linear for art drawn at any scale (the default for pictures with transparency), nearest for
+  // pictures drawn 1:1 (the default for opaque ones: backgrounds and tiles).
   void SetScaleMode(TextureHandle handle, SDL_ScaleMode mode);
   // The picture mirrored, made on first use. SDL's software renderer can only flip through its
   // rotation path, many times slower than a plain blit, so it draws flipped sprites from these.
