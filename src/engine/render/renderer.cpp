@@ -57,8 +57,8 @@ std::unique_ptr<Renderer> Renderer::Create(const RendererOptions& options) {
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(r->renderer, &info) == 0) {
     r->accelerated = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
-    spdlog::info("Renderer: {} ({}), {}x{}", info.name, r->accelerated ? "accelerated" : "software",
-                 r->Width(), r->Height());
+    spdlog::info("Renderer: {}{}, {}x{}{}", info.name, r->accelerated ? " (accelerated)" : "",
+                 r->Width(), r->Height(), options.headless ? ", headless" : "");
   }
   r->textures = std::make_unique<TextureStore>(r->renderer);
   return r;
