@@ -3,12 +3,14 @@
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
 #include <unistd.h>
+#include <zstd.h>
 
 #include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <system_error>
+#include <vector>
 
 #include "engine/art/hash64.h"
 
@@ -18,6 +20,8 @@ namespace {
 
 constexpr char kMagic[8] = {'H', 'H', 'A', 'R', 'T', '\r', '\n', '\x1a'};
 constexpr std::uint32_t kMaxSide = 16384;
+// Level 1: flat vector art still shrinks 10 to 40 times, and writing stays cheap at start-up.
+constexpr int kCompressionLevel = 1;
 
 // Native byte order throughout: the cache never leaves the device that wrote it.
 struct FileHeader {
@@ -27,7 +31,7 @@ struct FileHeader {
   std::uint32_t height;
   std::uint32_t reserved;
   std::uint64_t key;
-  std::uint64_t checksum;  // of the pixel rows
+  std::uint64_t payloadBytes;  // the zstd frame that follows, checksummed by zstd itself
 };
 static_assert(sizeof(FileHeader) == 40);
 
@@ -59,7 +63,7 @@ std::optional<Image> ArtCache::Load(const ArtKey& key) const {
   const std::filesystem::path path = PathFor(key);
   File file(std::fopen(path.c_str(), "rb"));
   if (!file) return std::nullopt;
-  std::setvbuf(file.get(), nullptr, _IONBF, 0);  // one big read straight into the pixels
+  std::setvbuf(file.get(), nullptr, _IONBF, 0);  // two reads, straight into our buffers
   auto damaged = [&](const char* why) -> std::optional<Image> {
     spdlog::warn("Art cache file {} is damaged ({}); drawing the picture again", path.string(),
                  why);
@@ -76,12 +80,20 @@ std::optional<Image> ArtCache::Load(const ArtKey& key) const {
       header.height > kMaxSide) {
     return damaged("bad size");
   }
-  Image image = Image::Blank(static_cast<int>(header.width), static_cast<int>(header.height));
-  if (std::fread(image.rgba.data(), 1, image.rgba.size(), file.get()) != image.rgba.size()) {
-    return damaged("short pixels");
+  std::error_code sizeError;
+  const auto fileBytes = std::filesystem::file_size(path, sizeError);
+  if (sizeError || fileBytes != sizeof header + header.payloadBytes) return damaged("wrong length");
+  std::vector<char> payload(header.payloadBytes);
+  if (std::fread(payload.data(), 1, payload.size(), file.get()) != payload.size()) {
+    return damaged("short payload");
   }
-  if (std::fgetc(file.get()) != EOF) return damaged("trailing bytes");
-  if (Hash64(image.rgba.data(), image.rgba.size()) != header.checksum) return damaged("checksum");
+  Image image = Image::Blank(static_cast<int>(header.width), static_cast<int>(header.height));
+  if (ZSTD_getFrameContentSize(payload.data(), payload.size()) != image.rgba.size()) {
+    return damaged("pixel count");
+  }
+  const size_t unpacked =
+      ZSTD_decompress(image.rgba.data(), image.rgba.size(), payload.data(), payload.size());
+  if (ZSTD_isError(unpacked) || unpacked != image.rgba.size()) return damaged("pixels");
   return image;
 }
 
@@ -100,12 +112,22 @@ bool ArtCache::Store(const ArtKey& key, const Image& image) const {
   header.width = static_cast<std::uint32_t>(image.width);
   header.height = static_cast<std::uint32_t>(image.height);
   header.key = key.hash;
-  header.checksum = Hash64(image.rgba.data(), image.rgba.size());
+  std::vector<char> payload(ZSTD_compressBound(image.rgba.size()));
+  ZSTD_CCtx* context = ZSTD_createCCtx();
+  ZSTD_CCtx_setParameter(context, ZSTD_c_compressionLevel, kCompressionLevel);
+  ZSTD_CCtx_setParameter(context, ZSTD_c_checksumFlag, 1);
+  const size_t packed =
+      ZSTD_compress2(context, payload.data(), payload.size(), image.rgba.data(), image.rgba.size());
+  ZSTD_freeCCtx(context);
+  if (ZSTD_isError(packed)) {
+    spdlog::warn("Art cache could not compress a picture: {}", ZSTD_getErrorName(packed));
+    return false;
+  }
+  header.payloadBytes = packed;
   const std::filesystem::path temporary = directory / TemporaryName(key);
   File file(std::fopen(temporary.c_str(), "wb"));
-  bool written =
-      file && std::fwrite(&header, sizeof header, 1, file.get()) == 1 &&
-      std::fwrite(image.rgba.data(), 1, image.rgba.size(), file.get()) == image.rgba.size();
+  bool written = file && std::fwrite(&header, sizeof header, 1, file.get()) == 1 &&
+                 std::fwrite(payload.data(), 1, packed, file.get()) == packed;
   written = file && std::fclose(file.release()) == 0 && written;
   if (written) std::filesystem::rename(temporary, PathFor(key), error);
   if (!written || error) {

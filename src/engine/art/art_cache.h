@@ -1,8 +1,10 @@
 // The on-disk cache of drawn pictures, so a second start-up loads pixels instead of drawing them.
 // A file is named by a key hashed from the picture's content, its requested size and the cache's
-// format version; it holds a small header and the raw straight-RGBA rows (faster to load than PNG:
-// see bench/art). Files are written to a temporary name and renamed, so a crash never leaves half
-// a file under a real name; a damaged or foreign file is ignored, removed and drawn again.
+// format version; it holds a small header and the straight-RGBA rows as one checksummed zstd frame
+// (loads about as fast as raw rows from a warm disk cache, ten times faster than PNG, and takes a
+// tenth to a fortieth of the space: see bench/art). Files are written to a temporary name and
+// renamed, so a crash never leaves half a file under a real name; a damaged or foreign file is
+// ignored, removed and drawn again.
 #pragma once
 
 #include <cstdint>
@@ -29,7 +31,7 @@ struct ArtKey {
 class ArtCache {
  public:
   // Raise when the file layout or the way pictures are drawn changes: old files stop matching.
-  static constexpr std::uint32_t kFormatVersion = 1;
+  static constexpr std::uint32_t kFormatVersion = 2;
 
   explicit ArtCache(std::filesystem::path directory);
 

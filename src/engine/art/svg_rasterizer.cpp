@@ -9,12 +9,10 @@ namespace engine {
 
 namespace {
 
-// Width / height from the root element: explicit pixel sizes first, then the viewBox.
-bool IntrinsicAspect(RsvgHandle* handle, double& aspect) {
-  double width = 0, height = 0;
+// The size of the root element: explicit sizes first, then the viewBox.
+bool IntrinsicSize(RsvgHandle* handle, double& width, double& height) {
   if (rsvg_handle_get_intrinsic_size_in_pixels(handle, &width, &height) && width > 0 &&
       height > 0) {
-    aspect = width / height;
     return true;
   }
   gboolean hasWidth, hasHeight, hasViewBox;
@@ -23,7 +21,8 @@ bool IntrinsicAspect(RsvgHandle* handle, double& aspect) {
   rsvg_handle_get_intrinsic_dimensions(handle, &hasWidth, &w, &hasHeight, &h, &hasViewBox,
                                        &viewBox);
   if (hasViewBox && viewBox.width > 0 && viewBox.height > 0) {
-    aspect = viewBox.width / viewBox.height;
+    width = viewBox.width;
+    height = viewBox.height;
     return true;
   }
   return false;
@@ -40,7 +39,9 @@ SvgRasterizer::SvgRasterizer(std::string_view svg) {
     if (error) g_error_free(error);
     return;
   }
-  if (!IntrinsicAspect(handle, aspect)) {
+  if (IntrinsicSize(handle, naturalWidth, naturalHeight)) {
+    aspect = naturalWidth / naturalHeight;
+  } else {
     spdlog::error("SVG picture has no size: give its root element width and height or a viewBox");
     g_object_unref(handle);
     handle = nullptr;

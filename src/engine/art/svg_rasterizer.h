@@ -22,6 +22,10 @@ class SvgRasterizer {
   bool Ok() const { return handle != nullptr; }
   // The picture's own width / height, from its width and height or else its viewBox.
   double AspectRatio() const { return aspect; }
+  // The picture's own size in pixels (its width and height, else its viewBox); interface art
+  // states its size at the 1080 x 1920 reference screen this way.
+  double NaturalWidth() const { return naturalWidth; }
+  double NaturalHeight() const { return naturalHeight; }
   // The picture fitted to `size`, straight RGBA; empty when not Ok() or when drawing failed.
   Image Rasterize(const ArtSize& size) const;
 
@@ -31,6 +35,8 @@ class SvgRasterizer {
  private:
   RsvgHandle* handle = nullptr;
   double aspect = 1;
+  double naturalWidth = 0;
+  double naturalHeight = 0;
 };
 
 }  // namespace engine

@@ -54,14 +54,15 @@ TEST_F(ArtCacheTest, StoredPicturesComeBackExactly) {
 
 TEST_F(ArtCacheTest, DamagedFilesAreIgnoredAndRemoved) {
   const size_t header = 40;
-  const size_t pixels = 64 * 32 * 4;
   struct Damage {
     const char* what;
     std::function<void(std::string&)> apply;
   };
   const Damage damages[] = {
-      {"one pixel byte flipped", [&](std::string& b) { b[header + 100] ^= 0x40; }},
-      {"cut short", [&](std::string& b) { b.resize(header + pixels / 2); }},
+      {"one payload byte flipped",
+       [&](std::string& b) { b[header + (b.size() - header) / 2] ^= 0x40; }},
+      {"last byte flipped (the checksum)", [&](std::string& b) { b.back() ^= 0x01; }},
+      {"cut short", [&](std::string& b) { b.resize(header + (b.size() - header) / 2); }},
       {"only half a header", [&](std::string& b) { b.resize(header / 2); }},
       {"empty", [&](std::string& b) { b.clear(); }},
       {"trailing bytes", [&](std::string& b) { b += "xx"; }},

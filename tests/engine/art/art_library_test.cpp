@@ -64,7 +64,7 @@ TEST_F(ArtLibraryTest, ACorruptCacheFileIsDrawnAgain) {
   }
   for (const auto& entry : std::filesystem::directory_iterator(CacheDir())) {
     std::fstream file(entry.path(), std::ios::in | std::ios::out | std::ios::binary);
-    file.seekp(60);
+    file.seekp(static_cast<std::streamoff>(std::filesystem::file_size(entry.path()) / 2));
     file.put('\x55').put('\x66');
   }
   ArtLibrary library(CacheDir());

@@ -45,6 +45,8 @@ TEST(SvgRasterizer, FitsKeepTheAspectRatio) {
   const SvgRasterizer picture(kPicture);  // 2:1
   ASSERT_TRUE(picture.Ok());
   EXPECT_DOUBLE_EQ(picture.AspectRatio(), 2.0);
+  EXPECT_DOUBLE_EQ(picture.NaturalWidth(), 100);
+  EXPECT_DOUBLE_EQ(picture.NaturalHeight(), 50);
   struct Case {
     ArtSize size;
     int width, height;
@@ -75,6 +77,8 @@ TEST(SvgRasterizer, TakesTheAspectFromTheViewBoxWhenThereIsNoSize) {
       R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 30 90"><circle cx="15" cy="45" r="10"/></svg>)");
   ASSERT_TRUE(picture.Ok());
   EXPECT_NEAR(picture.AspectRatio(), 1.0 / 3.0, 1e-9);
+  EXPECT_DOUBLE_EQ(picture.NaturalWidth(), 30);
+  EXPECT_DOUBLE_EQ(picture.NaturalHeight(), 90);
   const Image image = picture.Rasterize({100, 100, Fit::Inside});
   EXPECT_EQ(image.width, 33);
   EXPECT_EQ(image.height, 100);
