@@ -3,6 +3,8 @@
 #include <SDL_image.h>
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
+
 namespace engine {
 
 std::unique_ptr<Renderer> Renderer::Create(const RendererOptions& options) {
@@ -92,27 +94,54 @@ void Renderer::BeginFrame(DrawList& list, Color clear) {
   clearPending = true;
 }
 
-bool Renderer::CoversTarget(const DrawList& list, const DrawCommand& first) const {
-  if (first.color.a != 255) return false;
-  if (first.texture.Valid()) {
-    const TextureInfo* info = textures->Get(first.texture);
-    if (!info || !info->opaque) return false;
+std::optional<Renderer::Band> Renderer::OpaqueBand(const DrawList& list,
+                                                   const DrawCommand& cmd) const {
+  if (cmd.color.a != 255) return std::nullopt;
+  if (cmd.texture.Valid()) {
+    const TextureInfo* info = textures->Get(cmd.texture);
+    if (!info || !info->opaque) return std::nullopt;
   }
-  // Axis-aligned and reaching every edge (corners: bottom-left, bottom-right, top-right, top-left).
-  const SDL_FPoint* c = first.corners;
-  if (c[0].y != c[1].y || c[0].x != c[3].x || c[1].x <= c[0].x || c[3].y >= c[0].y) return false;
-  return c[0].x <= 0 && c[1].x >= list.Width() && c[3].y <= 0 && c[0].y >= list.Height();
+  // Axis-aligned (mirrored or not) and as wide as the target. Corners: bottom-left,
+  // bottom-right, top-right, top-left.
+  const SDL_FPoint* c = cmd.corners;
+  if (c[0].y != c[1].y || c[0].x != c[3].x) return std::nullopt;
+  if (std::min(c[0].x, c[1].x) > 0 || std::max(c[0].x, c[1].x) < list.Width()) return std::nullopt;
+  return Band{std::min(c[0].y, c[3].y), std::max(c[0].y, c[3].y)};
+}
+
+bool Renderer::CoveredTogether(const DrawList& list) {
+  bands.clear();
+  for (const DrawCommand& cmd : list.Commands()) {
+    if (auto band = OpaqueBand(list, cmd)) bands.push_back(*band);
+  }
+  std::sort(bands.begin(), bands.end(), [](const Band& a, const Band& b) { return a.top < b.top; });
+  // Bands that merely touch count as joined: two background pieces meet exactly at one edge, give
+  // or take the rounding of their two projections.
+  constexpr float kJoin = 1e-3f;
+  float reached = 0;
+  for (const Band& band : bands) {
+    if (band.top > reached + kJoin) return false;
+    reached = std::max(reached, band.bottom);
+    if (reached >= list.Height()) return true;
+  }
+  return false;
 }
 
 RenderStats Renderer::Draw(DrawList& list) {
   list.Sort();
-  // Everything behind the last opaque full-target picture is hidden: start drawing there.
+  // Everything behind the last opaque picture covering the whole target is hidden: start there.
   const std::vector<DrawCommand>& commands = list.Commands();
   size_t first = commands.size();
-  while (first > 0 && !CoversTarget(list, commands[first - 1])) --first;
+  auto coversAll = [&](const DrawCommand& cmd) {
+    const auto band = OpaqueBand(list, cmd);
+    return band && band->top <= 0 && band->bottom >= list.Height();
+  };
+  while (first > 0 && !coversAll(commands[first - 1])) --first;
   const bool covered = first > 0;
   if (covered) --first;
-  if (clearPending && !covered) {
+  // Opaque pieces that cover the target between them (background pieces scrolling past each
+  // other) overwrite every pixel too, so the clear would be wasted as well.
+  if (clearPending && !covered && !CoveredTogether(list)) {
     SDL_SetRenderDrawColor(renderer, Color::ToByte(clearColor.r), Color::ToByte(clearColor.g),
                            Color::ToByte(clearColor.b), Color::ToByte(clearColor.a));
     SDL_RenderClear(renderer);

@@ -8,7 +8,9 @@
 #include <SDL.h>
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include <cstddef>  // image.h uses size_t
 
@@ -65,7 +67,12 @@ class Renderer {
 
  private:
   Renderer() = default;
-  bool CoversTarget(const DrawList& list, const DrawCommand& cmd) const;
+  struct Band {
+    float top, bottom;  // SDL pixels
+  };
+  // The rows an opaque, axis-aligned, full-width command overwrites, if it is one.
+  std::optional<Band> OpaqueBand(const DrawList& list, const DrawCommand& cmd) const;
+  bool CoveredTogether(const DrawList& list);
 
   SDL_Window* window = nullptr;
   SDL_Surface* surface = nullptr;
@@ -75,6 +82,7 @@ class Renderer {
   SoftwareDrawer softwareDrawer;
   Color clearColor = Color::Black();
   bool clearPending = false;
+  std::vector<Band> bands;  // kept between frames
   bool accelerated = false;
   bool videoStarted = false;
 };

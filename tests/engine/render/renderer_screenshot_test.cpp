@@ -198,6 +198,37 @@ TEST_F(HeadlessFrame, AFullScreenOpaqueBackgroundHidesWhatIsBehindIt) {
   EXPECT_EQ(frame.Pixel(50, 910)[2], 0);
 }
 
+TEST_F(HeadlessFrame, StackedBackgroundPiecesLeaveNoStaleRowsWhereTheyDoNotMeet) {
+  Image sky = Image::Blank(54, 48);
+  for (size_t i = 0; i < sky.rgba.size(); i += 4) {
+    sky.rgba[i + 2] = 255;
+    sky.rgba[i + 3] = 255;
+  }
+  const TextureHandle piece = renderer->Textures().Create(sky);
+  struct Case {
+    const char* name;
+    float lowerTop;        // where the lower piece ends, pixels from the bottom
+    bool clearShowsAt470;  // a row between the pieces
+  };
+  const Case cases[] = {{"pieces meet", 480, false}, {"a gap between them", 460, true}};
+  for (const Case& c : cases) {
+    // Last frame left green everywhere.
+    renderer->BeginFrame(list, Color::FromHex(0x00FF00));
+    renderer->Draw(list);
+    renderer->BeginFrame(list, Color::FromHex(0xFF0000));
+    list.AddQuad({}, piece, ScreenQuad::FromRect({0, 0, 540, c.lowerTop}));
+    list.AddQuad({}, piece, ScreenQuad::FromRect({0, 480, 540, 480}).Flipped(true, true));
+    renderer->Draw(list);
+    Image frame;
+    ASSERT_TRUE(renderer->ReadPixels(frame));
+    const std::uint8_t* between = frame.Pixel(270, 960 - 470);
+    EXPECT_EQ(between[1], 0) << c.name << ": nothing of the last frame survives";
+    EXPECT_EQ(between[0], c.clearShowsAt470 ? 255 : 0) << c.name;
+    EXPECT_EQ(frame.Pixel(270, 10)[2], 255) << c.name;
+    EXPECT_EQ(frame.Pixel(270, 950)[2], 255) << c.name;
+  }
+}
+
 TEST_F(HeadlessFrame, TexturesReleasedAfterQueuingAreSkipped) {
   const TextureHandle texture = RedBlue();
   renderer->BeginFrame(list, Color::FromHex(0x000000));
