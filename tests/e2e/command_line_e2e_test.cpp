@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "e2e/game_process.h"
 
@@ -45,6 +46,32 @@ TEST(GameHeadless, RunsTheTicksAskedAndWritesSummaryAndScreenshot) {
   EXPECT_TRUE(run.summary.contains("stateHash"));
   EXPECT_TRUE(std::filesystem::exists(shot));
   EXPECT_TRUE(std::filesystem::exists(game.Dir() / "data" / "device_id"));
+}
+
+}  // namespace
+}  // namespace handhold::testing
+
+namespace handhold::testing {
+namespace {
+
+TEST(GameHeadless, SameSceneAndInputGiveTheSameStateInTwoProcesses) {
+  GameProcess game;
+  const auto script = game.Dir() / "input.txt";
+  {
+    std::ofstream out(script);
+    out << "# a drag and a key, so input takes part in the hash\n"
+           "10 touch down 0 100 200\n20 touch move 0 120 260\n30 touch up 0 120 260\n"
+           "40 key press Space\n";
+  }
+  const std::vector<std::string> args = {"--scene", "demo",    "--ticks",
+                                         "2000",    "--input", script.string()};
+  GameRun first = game.RunHeadless(args);
+  GameRun second = game.RunHeadless(args);
+  ASSERT_EQ(first.exitCode, 0) << first.output;
+  ASSERT_EQ(second.exitCode, 0) << second.output;
+  EXPECT_EQ(first.summary.value("stateHash", "a"), second.summary.value("stateHash", "b"));
+  GameRun shorter = game.RunHeadless({"--scene", "demo", "--ticks", "1999"});
+  EXPECT_NE(first.summary.value("stateHash", "a"), shorter.summary.value("stateHash", "b"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "content/scenes/falling_rocks_scene.h"
 #include "content/scenes/hello_scene.h"
 #include "engine/core/engine.h"
 
@@ -9,11 +10,12 @@ namespace handhold {
 
 namespace {
 // Until the menus exist the game opens on the smallest scene that shows the loop running.
-constexpr const char* kFirstScene = kHelloSceneName;
+constexpr const char* kFirstScene = kFallingRocksSceneName;
 }  // namespace
 
 void RegisterContent(engine::Engine& engine) {
   engine.Scenes().Register(kHelloSceneName, BuildHelloScene);
+  engine.Scenes().Register(kFallingRocksSceneName, BuildFallingRocksScene);
 }
 
 bool StartContent(engine::Engine& engine, const LaunchOptions& options, std::string* error) {
