@@ -43,6 +43,8 @@ HttpServer::HttpServer(BackendService& service, HttpServerOptions options)
   server->set_payload_max_length(this->options.maxBodyBytes);
   server->set_read_timeout(this->options.readTimeout.count(), 0);
   server->set_write_timeout(this->options.readTimeout.count(), 0);
+  // Small JSON answers must not wait for delayed acknowledgements.
+  server->set_tcp_nodelay(true);
   server->set_keep_alive_max_count(10000);
   server->set_keep_alive_timeout(5);
   AddRoutes();
@@ -63,6 +65,10 @@ bool HttpServer::Serve() {
 
 void HttpServer::Stop() {
   if (server) server->stop();
+}
+
+bool HttpServer::IsRunning() const {
+  return server->is_running();
 }
 
 template <typename Request, typename Call>

@@ -33,8 +33,10 @@ class HttpServer {
   int Bind();
   // Serves on the bound socket until Stop(); false if it ended in error.
   bool Serve();
-  // Stops accepting, lets requests in progress finish; safe from any thread.
+  // Stops accepting, lets requests in progress finish; safe from any thread. A Stop that comes
+  // before Serve has started listening is missed: wait for IsRunning, or call it again.
   void Stop();
+  bool IsRunning() const;
 
  private:
   void AddRoutes();

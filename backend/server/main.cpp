@@ -2,6 +2,8 @@
 #include <pthread.h>
 #include <signal.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -47,13 +49,20 @@ int Serve(const ServerCommand& command) {
   spdlog::info("handhold-backend listening on {}:{} with database {}", command.http.host, port,
                command.service.databasePath);
 
+  std::atomic<bool> served{false};
   std::thread stopper([&] {
     int signal = 0;
     sigwait(&stopSignals, &signal);
+    if (served) return;
     spdlog::info("handhold-backend stopping on signal {}", signal);
-    server.Stop();
+    // A signal that lands before the listener runs would be missed by one Stop.
+    while (!served) {
+      server.Stop();
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
   });
   const bool clean = server.Serve();
+  served = true;
   service->Shutdown();
   // Serve can also end on a socket error; wake the stopper so it can be joined.
   pthread_kill(stopper.native_handle(), SIGTERM);

@@ -21,11 +21,13 @@ std::optional<BackendFailure> RateLimiter::Admit(std::uint64_t session, TimePoin
     u.requests = 0;
     u.updates = 0;
   }
+  // Every attempt counts against the request rate, refused ones included.
+  ++u.requests;
   if (maxConcurrent > 0 && u.inFlight >= maxConcurrent) {
     return Failure(ErrorCode::ConcurrentRequestLimitExceeded,
                    "Too many requests of this session at once; wait for the answers.");
   }
-  if (maxRequests > 0 && u.requests >= maxRequests) {
+  if (maxRequests > 0 && u.requests > maxRequests) {
     return Failure(ErrorCode::ClientRequestRateExceeded,
                    "Too many requests from this session; try again in a minute.");
   }
@@ -33,7 +35,6 @@ std::optional<BackendFailure> RateLimiter::Admit(std::uint64_t session, TimePoin
     return Failure(ErrorCode::DataUpdateRateExceeded,
                    "Too many statistic updates from this session; try again in a minute.");
   }
-  ++u.requests;
   if (statisticUpdate) ++u.updates;
   ++u.inFlight;
   return std::nullopt;

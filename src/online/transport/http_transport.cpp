@@ -22,20 +22,28 @@ std::pair<time_t, time_t> SecondsAndMicros(Duration duration) {
 }  // namespace
 
 HttpTransport::HttpTransport(std::string url, HttpTransportOptions options)
-    : baseUrl(std::move(url)), client(std::make_unique<httplib::Client>(baseUrl)) {
+    : baseUrl(std::move(url)) {
+  try {
+    client = std::make_unique<httplib::Client>(baseUrl);
+  } catch (const std::exception& error) {
+    // httplib refuses some URLs (an unknown scheme) by throwing; every request then fails.
+    spdlog::error("backend URL \"{}\" is not usable: {}", baseUrl, error.what());
+    return;
+  }
   const auto [connectSeconds, connectMicros] = SecondsAndMicros(options.connectTimeout);
   const auto [readSeconds, readMicros] = SecondsAndMicros(options.readTimeout);
   client->set_connection_timeout(connectSeconds, connectMicros);
   client->set_read_timeout(readSeconds, readMicros);
   client->set_write_timeout(readSeconds, readMicros);
   client->set_keep_alive(true);
+  client->set_tcp_nodelay(true);
 }
 
 HttpTransport::~HttpTransport() = default;
 
 template <typename T>
 Result<T> HttpTransport::Post(const char* path, const std::string& ticket, const json& body) {
-  if (!client->is_valid()) {
+  if (!client || !client->is_valid()) {
     return Failure(ErrorCode::ServiceUnavailable,
                    fmt::format("The backend URL \"{}\" is not usable.", baseUrl));
   }

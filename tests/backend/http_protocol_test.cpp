@@ -1,0 +1,74 @@
+// The HTTP server's handling of requests the game's client would never send: broken JSON, wrong
+// field types, numbers out of range, unknown paths and oversized bodies all get a JSON error with
+// the right code and status.
+#include <httplib.h>
+
+#include <gtest/gtest.h>
+
+#include "backend/protocol/json_codec.h"
+#include "backend_test_fixture.h"
+
+namespace handhold::backend::test {
+namespace {
+
+class HttpProtocolTest : public BackendTest {
+ protected:
+  httplib::Client Raw() {
+    // The transport's URL tells the port the fixture's server listens on.
+    return httplib::Client("127.0.0.1", ServerPort());
+  }
+};
+
+TEST_P(HttpProtocolTest, MalformedRequestsGetJsonErrors) {
+  const std::string ticket = MakeTransport()
+                                 ->LoginWithCustomId({kHandholdTitleId, "device-1", true, true})
+                                 .Value()
+                                 .sessionTicket;
+  struct Case {
+    const char* what;
+    const char* path;
+    std::string body;
+    int status;
+    ErrorCode code;
+  };
+  const Case cases[] = {
+      {"not json", "/v1/time", "{oops", 400, ErrorCode::InvalidRequest},
+      {"not an object", "/v1/time", "[1, 2]", 400, ErrorCode::InvalidRequest},
+      {"missing field", "/v1/leaderboard", R"({"statisticName": "InfiniteClimb"})", 400,
+       ErrorCode::InvalidRequest},
+      {"wrong type", "/v1/leaderboard",
+       R"({"statisticName": "InfiniteClimb", "startPosition": "0", "maxResults": 5})", 400,
+       ErrorCode::InvalidRequest},
+      {"value beyond 32 bits", "/v1/statistics/update",
+       R"({"statistics": [{"statisticName": "InfiniteClimb", "value": 4294967296}]})", 400,
+       ErrorCode::InvalidParams},
+      {"huge unsigned", "/v1/statistics/update",
+       R"({"statistics": [{"statisticName": "InfiniteClimb", "value": 18446744073709551615}]})",
+       400, ErrorCode::InvalidParams},
+      {"unknown path", "/v1/nothing-here", "{}", 404, ErrorCode::InvalidRequest},
+      {"too large", "/v1/display-name", std::string(64 * 1024, ' '), 413,
+       ErrorCode::InvalidRequest},
+  };
+  httplib::Client client = Raw();
+  const httplib::Headers headers = {{"Authorization", "Bearer " + ticket}};
+  for (const Case& c : cases) {
+    const auto answer = client.Post(c.path, headers, c.body, "application/json");
+    ASSERT_TRUE(answer) << c.what;
+    EXPECT_EQ(answer->status, c.status) << c.what;
+    const auto failure = DecodeFailure(json::parse(answer->body, nullptr, false));
+    ASSERT_TRUE(failure.has_value()) << c.what << ": " << answer->body;
+    EXPECT_EQ(failure->code, static_cast<int>(c.code)) << c.what;
+  }
+  const auto noTicket = client.Post("/v1/time", "{}", "application/json");
+  ASSERT_TRUE(noTicket);
+  EXPECT_EQ(noTicket->status, 401);
+  const auto health = client.Get("/v1/health");
+  ASSERT_TRUE(health);
+  EXPECT_EQ(health->status, 200);
+}
+
+INSTANTIATE_TEST_SUITE_P(Transports, HttpProtocolTest, ::testing::Values(TransportKind::Http),
+                         TransportName);
+
+}  // namespace
+}  // namespace handhold::backend::test

@@ -1,0 +1,182 @@
+// The real handhold-backend binary: served on a free loopback port, written to, killed with
+// SIGKILL, restarted, and read back; plus its operator commands, SIGTERM and command line.
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+
+#include "backend/service/secure_random.h"
+#include "backend_test_fixture.h"
+#include "online/transport/http_transport.h"
+
+extern char** environ;
+
+namespace handhold::backend::test {
+namespace {
+
+// Runs the server binary with arguments, its stdout on a pipe.
+class ServerProcess {
+ public:
+  explicit ServerProcess(const std::vector<std::string>& args) {
+    int pipeFds[2];
+    EXPECT_EQ(pipe(pipeFds), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
+    // Usage texts and log lines would only clutter the test output.
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    std::vector<std::string> all = {HANDHOLD_BACKEND_BINARY};
+    all.insert(all.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& arg : all) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    EXPECT_EQ(posix_spawn(&pid, HANDHOLD_BACKEND_BINARY, &actions, nullptr, argv.data(), environ),
+              0);
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeFds[1]);
+    output = pipeFds[0];
+  }
+
+  ~ServerProcess() {
+    if (pid > 0) {
+      kill(pid, SIGKILL);
+      Wait();
+    }
+    close(output);
+  }
+
+  // Reads stdout until a line matches `pattern` (5 s at most); returns its first group.
+  std::string ReadUntil(const std::regex& pattern) {
+    std::string text;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (std::chrono::steady_clock::now() < deadline) {
+      pollfd fd{output, POLLIN, 0};
+      if (poll(&fd, 1, 100) <= 0) continue;
+      char buffer[512];
+      const ssize_t got = read(output, buffer, sizeof buffer);
+      if (got <= 0) break;
+      text.append(buffer, static_cast<std::size_t>(got));
+      std::smatch match;
+      if (std::regex_search(text, match, pattern)) return match[1];
+    }
+    ADD_FAILURE() << "the server never printed the line; it printed: " << text;
+    return "";
+  }
+
+  int Signal(int signal) {
+    kill(pid, signal);
+    return Wait();
+  }
+
+  int Wait() {
+    int status = 0;
+    waitpid(pid, &status, 0);
+    pid = -1;
+    return status;
+  }
+
+ private:
+  pid_t pid = -1;
+  int output = -1;
+};
+
+int RunToExit(const std::vector<std::string>& args) {
+  ServerProcess process(args);
+  const int status = process.Wait();
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+class ServerProcessTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder = std::filesystem::temp_directory_path() / ("handhold-server-test-" + RandomHex(8));
+    std::filesystem::create_directories(folder);
+    database = (folder / "backend.sqlite3").string();
+  }
+  void TearDown() override { std::filesystem::remove_all(folder); }
+
+  std::unique_ptr<ServerProcess> Start(std::string& url) {
+    auto process = std::make_unique<ServerProcess>(
+        std::vector<std::string>{"--listen", "127.0.0.1:0", "--db", database});
+    const std::string port = process->ReadUntil(std::regex("listening on 127\\.0\\.0\\.1:(\\d+)"));
+    url = "http://127.0.0.1:" + port;
+    return process;
+  }
+
+  std::filesystem::path folder;
+  std::string database;
+};
+
+TEST_F(ServerProcessTest, AcknowledgedWritesSurviveKill9) {
+  std::string url;
+  auto server = Start(url);
+  HttpTransport transport(url);
+  const auto login = transport.LoginWithCustomId({kHandholdTitleId, "device-1", true, true});
+  ASSERT_TRUE(login.Ok()) << login.Error().message;
+  const std::string ticket = login.Value().sessionTicket;
+  ASSERT_TRUE(transport.UpdateUserTitleDisplayName(ticket, {"Summit Sam"}).Ok());
+  ASSERT_TRUE(transport.UpdatePlayerStatistics(ticket, {{{kTimedClimbFixed, -1234}}}).Ok());
+  ASSERT_TRUE(transport.UpdatePlayerStatistics(ticket, {{{kInfiniteClimb, 4321}}}).Ok());
+  const auto before = transport.GetLeaderboard(ticket, {kTimedClimbFixed, 0, 10, std::nullopt});
+  ASSERT_TRUE(before.Ok());
+  server->Signal(SIGKILL);
+
+  server = Start(url);
+  HttpTransport after(url);
+  const auto page = after.GetLeaderboard(ticket, {kTimedClimbFixed, 0, 10, std::nullopt});
+  ASSERT_TRUE(page.Ok()) << "the ticket is still valid: " << page.Error().message;
+  ASSERT_EQ(page.Value().entries.size(), 1u);
+  EXPECT_EQ(page.Value().version, before.Value().version);
+  EXPECT_EQ(page.Value().entries[0].displayName, "Summit Sam");
+  EXPECT_EQ(page.Value().entries[0].statValue, -1234);
+  EXPECT_EQ(page.Value().entries[0].playerId, login.Value().playerId);
+  const auto summary =
+      after.ExecuteFunction(ticket, {kGetQuickLBDetails,
+                                     {{"RequestedTitleDataKey", kInfinitePlayerCountToday},
+                                      {"RequestedStatisticName", kInfiniteClimb},
+                                      {"VersionOffset", 0}},
+                                     true});
+  ASSERT_TRUE(summary.Ok());
+  EXPECT_EQ(summary.Value().functionResult["PlayerScore"], 4321);
+  EXPECT_EQ(summary.Value().functionResult["TotalPlayerCount"], "1");
+}
+
+TEST_F(ServerProcessTest, OperatorBanReachesTheRunningServerAndSigtermStopsIt) {
+  std::string url;
+  auto server = Start(url);
+  auto transport = std::make_unique<HttpTransport>(url);
+  const auto login = transport->LoginWithCustomId({kHandholdTitleId, "cheater", true, true});
+  ASSERT_TRUE(login.Ok());
+  EXPECT_EQ(RunToExit({"ban", login.Value().playerId, "--db", database}), 0);
+  EXPECT_EQ(RunToExit({"ban", "NOSUCHPLAYER", "--db", database}), 1);
+  bool banned = false;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (!banned && std::chrono::steady_clock::now() < deadline) {
+    const auto time = transport->GetServerTime(login.Value().sessionTicket);
+    banned = !time.Ok() && time.Error().code == static_cast<int>(ErrorCode::AccountBanned);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  EXPECT_TRUE(banned);
+  transport.reset();  // an idle keep-alive connection would hold the graceful stop for seconds
+  const int status = server->Signal(SIGTERM);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a clean stop on SIGTERM";
+}
+
+TEST_F(ServerProcessTest, CommandLine) {
+  EXPECT_EQ(RunToExit({"--help"}), 0);
+  EXPECT_EQ(RunToExit({"--listen"}), 2);
+  EXPECT_EQ(RunToExit({"--listen", "nowhere"}), 2);
+  EXPECT_EQ(RunToExit({"--bogus"}), 2);
+  EXPECT_EQ(RunToExit({"ban"}), 2);
+}
+
+}  // namespace
+}  // namespace handhold::backend::test
