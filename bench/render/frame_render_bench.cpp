@@ -61,35 +61,45 @@ Scene Upload(Renderer& renderer) {
           store.Create(Disc(h / 12)), store.Create(Disc(16))};
 }
 
-void BuildFrame(const Scene& scene, const OrthographicCamera& camera, DrawList& list, float t) {
+// One picture of the frame, in world units; both paths draw the same list.
+struct Piece {
+  TextureHandle texture;
+  WorldQuad quad;
+  Color tint = Color::White();
+  bool flipX = false;
+  SortKey key;
+};
+
+void FramePieces(const Scene& scene, const OrthographicCamera& camera, float t,
+                 std::vector<Piece>& pieces) {
+  pieces.clear();
   const WorldRect view = camera.VisibleRect();
   const float width = view.right - view.left;
   const float height = view.top - view.bottom;
   auto full = [&](float y, float h) {
     return WorldQuad{.position = {view.left, y}, .size = {width, h}, .pivot = {0, 0}};
   };
-  list.AddQuad({0, 0, 0}, scene.background, full(view.bottom, height).ToScreen(camera));
+  pieces.push_back({scene.background, full(view.bottom, height)});
   for (int i = 0; i < 3; ++i) {
-    list.AddQuad({1, i, 0}, scene.layer,
-                 full(view.bottom + i * height / 4, height / 2).ToScreen(camera));
+    pieces.push_back(
+        {scene.layer, full(view.bottom + i * height / 4, height / 2), {}, false, {1, i, 0}});
   }
   for (int i = 0; i < 240; ++i) {
     // 40 of these are inside the view; the rest sit above and below it.
     const float y = i < 40 ? view.bottom + 1 + (i % 10) * (height - 2) / 10
                            : view.top + 2 + (i - 40) * 0.5f - (i % 2) * (height + 4 + 100);
-    // One in four turns (hands, tumbling rocks), one in five is mirrored (birds flying left).
+    // One in four turns (hands, tumbling rocks), one in five is mirrored (birds flying left), one
+    // in three is translucent.
     const WorldQuad quad{.position = {view.left + 1 + (i * 7 % 8), y + std::sin(t + i) * 0.1f},
                          .size = {1.3f, 1.3f},
                          .rotation = i % 4 == 0 ? 0.1f * i : 0.0f};
-    if (!quad.Bounds().Overlaps(view)) continue;
-    list.AddQuad({2, i % 5, 0}, scene.sprite, quad.ToScreen(camera).Flipped(i % 5 == 0, false), {},
-                 Color{1, 1, 1, i % 3 == 0 ? 0.8f : 1.0f});
+    pieces.push_back(
+        {scene.sprite, quad, Color{1, 1, 1, i % 3 == 0 ? 0.8f : 1.0f}, i % 5 == 0, {2, i % 5, 0}});
   }
   for (int i = 0; i < 60; ++i) {
     const WorldQuad quad{.position = {std::cos(i * 0.7f) * 2, view.bottom + 8 + std::sin(i * 1.3f)},
                          .size = {0.25f, 0.25f}};
-    list.AddQuad({3, 0, 0}, scene.particle, quad.ToScreen(camera), {},
-                 Color{1, 0.84f, 0.12f, 0.7f});
+    pieces.push_back({scene.particle, quad, Color{1, 0.84f, 0.12f, 0.7f}, false, {3, 0, 0}});
   }
 }
 
@@ -102,11 +112,18 @@ void BM_FrameRender(benchmark::State& state) {
   camera.position = {0, 50};
   DrawList list;
   RenderStats stats;
+  std::vector<Piece> pieces;
   float t = 0;
   for (auto _ : state) {
     renderer->BeginFrame(list, Color::Black());
     camera.SetViewport(list.Width(), list.Height());
-    BuildFrame(scene, camera, list, t += 0.016f);
+    FramePieces(scene, camera, t += 0.016f, pieces);
+    // As the renderer components do: skip what the camera cannot see, then queue the rest.
+    const WorldRect view = camera.VisibleRect();
+    for (const Piece& p : pieces) {
+      if (!p.quad.Bounds().Overlaps(view)) continue;
+      list.AddQuad(p.key, p.texture, p.quad.ToScreen(camera).Flipped(p.flipX, false), {}, p.tint);
+    }
     stats = renderer->Draw(list);
     renderer->Present();
     SDL_PumpEvents();
@@ -115,35 +132,43 @@ void BM_FrameRender(benchmark::State& state) {
   state.counters["batches"] = static_cast<double>(stats.batches);
 }
 
-// The same picture drawn the plain way, one SDL call per piece with no culling, no batching and
-// every piece blended: the yardstick the engine's path is compared against on the same machine.
+// The same picture drawn the plain way: one SDL call per piece (turned and mirrored through
+// SDL_RenderCopyEx, tinted through colour and alpha modulation), every piece blended, nothing
+// culled, SDL's default sampling: the yardstick for the engine's path on the same machine.
 void BM_PlainSdlFrame(benchmark::State& state) {
   auto renderer = OpenTarget(state);
   if (!renderer) return;
-  const int w = renderer->Width();
-  const int h = renderer->Height();
   const Scene scene = Upload(*renderer);
   TextureStore& store = renderer->Textures();
+  for (TextureHandle t : {scene.background, scene.layer, scene.sprite, scene.particle}) {
+    store.SetScaleMode(t, SDL_ScaleModeNearest);
+    SDL_SetTextureBlendMode(store.Get(t)->texture, SDL_BLENDMODE_BLEND);
+  }
   SDL_Renderer* sdl = renderer->Sdl();
-  const int spriteSize = h / 12;
+  OrthographicCamera camera;
+  camera.orthographicSize = 8;
+  camera.position = {0, 50};
+  camera.SetViewport(renderer->Width(), renderer->Height());
+  const float ppu = camera.PixelsPerUnit();
+  const float h = static_cast<float>(renderer->Height());
+  std::vector<Piece> pieces;
   float t = 0;
   for (auto _ : state) {
-    t += 0.016f;
+    FramePieces(scene, camera, t += 0.016f, pieces);
     SDL_RenderClear(sdl);
-    SDL_RenderCopy(sdl, store.Get(scene.background)->texture, nullptr, nullptr);
-    for (int i = 0; i < 3; ++i) {
-      const SDL_Rect rect{0, i * h / 4, w, h / 2};
-      SDL_RenderCopy(sdl, store.Get(scene.layer)->texture, nullptr, &rect);
-    }
-    for (int i = 0; i < 40; ++i) {
-      const SDL_FRect rect{(i % 8) * w / 8.0f, (i / 8) * h / 6.0f + std::sin(t + i) * 6,
-                           static_cast<float>(spriteSize), static_cast<float>(spriteSize)};
-      SDL_RenderCopyF(sdl, store.Get(scene.sprite)->texture, nullptr, &rect);
-    }
-    for (int i = 0; i < 60; ++i) {
-      const SDL_FRect rect{w / 2 + std::cos(i * 0.7f) * w / 4, h / 2 + std::sin(i * 1.3f) * 60,
-                           h / 64.0f, h / 64.0f};
-      SDL_RenderCopyF(sdl, store.Get(scene.particle)->texture, nullptr, &rect);
+    for (const Piece& p : pieces) {
+      const WorldQuad& q = p.quad;
+      const float w = q.size.x * ppu;
+      const float hh = q.size.y * ppu;
+      const SDL_FPoint pivot = camera.WorldToScreen({q.position.x, q.position.y});
+      const SDL_FRect rect{pivot.x - w * q.pivot.x, h - pivot.y - hh * (1 - q.pivot.y), w, hh};
+      const SDL_FPoint centre{w * q.pivot.x, hh * (1 - q.pivot.y)};
+      SDL_Texture* texture = store.Get(p.texture)->texture;
+      SDL_SetTextureColorMod(texture, Color::ToByte(p.tint.r), Color::ToByte(p.tint.g),
+                             Color::ToByte(p.tint.b));
+      SDL_SetTextureAlphaMod(texture, Color::ToByte(p.tint.a));
+      SDL_RenderCopyExF(sdl, texture, nullptr, &rect, -q.rotation * 57.29578f, &centre,
+                        p.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
     }
     if (renderer->Window())
       SDL_RenderPresent(sdl);
