@@ -258,5 +258,3 @@ BENCHMARK(BM_DrawRockTexture)->Args({512, 512})->Args({1080, 1920})->Unit(benchm
 
 }  // namespace
 }  // namespace engine
-
-BENCHMARK_MAIN();

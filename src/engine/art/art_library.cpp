@@ -93,6 +93,7 @@ std::shared_ptr<const Image> ArtLibrary::Get(std::string_view name, const ArtSiz
 void ArtLibrary::Prepare(const std::vector<ArtRequest>& requests, int threads) {
   struct Job {
     Slot slot;
+    std::string_view name;
     ArtSize size;
     std::shared_ptr<const Image> result;
   };
@@ -101,7 +102,7 @@ void ArtLibrary::Prepare(const std::vector<ArtRequest>& requests, int threads) {
   for (const ArtRequest& request : requests) {
     const std::optional<Slot> slot = Find(request.name, request.size);
     if (!slot || images.contains(slot->key.hash) || !seen.insert(slot->key.hash).second) continue;
-    jobs.push_back({*slot, request.size, nullptr});
+    jobs.push_back({*slot, request.name, request.size, nullptr});
   }
   if (jobs.empty()) return;
   // Biggest first, so one full-screen texture left for last does not keep the others waiting.
@@ -122,7 +123,11 @@ void ArtLibrary::Prepare(const std::vector<ArtRequest>& requests, int threads) {
   work();
   workers.clear();  // joins
   for (Job& job : jobs) {
-    if (!job.result->Empty()) images.emplace(job.slot.key.hash, std::move(job.result));
+    if (job.result->Empty()) {
+      spdlog::error("Art picture \"{}\" could not be drawn at {}", job.name, job.size.Key());
+      continue;
+    }
+    images.emplace(job.slot.key.hash, std::move(job.result));
   }
 }
 

@@ -10,20 +10,23 @@ void BlendOver(Image& target, const Image& source, int x, int y) {
   const int x1 = std::min(target.width, x + source.width);
   const int y1 = std::min(target.height, y + source.height);
   for (int ty = y0; ty < y1; ++ty) {
-    for (int tx = x0; tx < x1; ++tx) {
-      const std::uint8_t* s = source.Pixel(tx - x, ty - y);
-      std::uint8_t* d = target.Pixel(tx, ty);
+    const std::uint8_t* s = source.Pixel(x0 - x, ty - y);
+    std::uint8_t* d = target.Pixel(x0, ty);
+    for (int tx = x0; tx < x1; ++tx, s += 4, d += 4) {
       const int sa = s[3];
       if (sa == 0) continue;
-      if (sa == 255) {
+      if (sa == 255 || d[3] == 0) {
         std::copy(s, s + 4, d);
         continue;
       }
       // Straight alpha: weight each colour by its own coverage, then divide by the result's.
       const int da = d[3] * (255 - sa) / 255;
       const int outA = sa + da;
-      for (int c = 0; c < 3; ++c)
-        d[c] = static_cast<std::uint8_t>((s[c] * sa + d[c] * da + outA / 2) / outA);
+      const float inverse = 1.0f / static_cast<float>(outA);
+      for (int c = 0; c < 3; ++c) {
+        d[c] =
+            static_cast<std::uint8_t>(static_cast<float>(s[c] * sa + d[c] * da) * inverse + 0.5f);
+      }
       d[3] = static_cast<std::uint8_t>(outA);
     }
   }

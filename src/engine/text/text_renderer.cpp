@@ -24,22 +24,30 @@ struct TextRenderer::Block {
 
 namespace {
 
-// A copy of an SDL surface as straight RGBA, with every alpha scaled by `alpha` / 255.
+// A copy of an SDL surface as straight RGBA, with every alpha scaled by `alpha` / 255. SDL_ttf's
+// blended text is ARGB8888, which is read directly; anything else goes through SDL first.
 Image ImageFromSurface(SDL_Surface* surface, std::uint8_t alpha) {
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-  if (!rgba) return {};
-  Image image = Image::Blank(rgba->w, rgba->h);
-  const auto* pixels = static_cast<const std::uint8_t*>(rgba->pixels);
-  for (int y = 0; y < rgba->h; ++y) {
-    std::memcpy(image.Pixel(0, y), pixels + static_cast<size_t>(y) * rgba->pitch,
-                static_cast<size_t>(rgba->w) * 4);
+  SDL_Surface* converted = nullptr;
+  if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+    converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!converted) return {};
+    surface = converted;
   }
-  SDL_FreeSurface(rgba);
-  if (alpha != 255) {
-    for (size_t i = 3; i < image.rgba.size(); i += 4) {
-      image.rgba[i] = static_cast<std::uint8_t>((image.rgba[i] * alpha + 127) / 255);
+  Image image = Image::Blank(surface->w, surface->h);
+  const auto* pixels = static_cast<const std::uint8_t*>(surface->pixels);
+  for (int y = 0; y < surface->h; ++y) {
+    const auto* row = pixels + static_cast<size_t>(y) * surface->pitch;
+    std::uint8_t* out = image.Pixel(0, y);
+    for (int x = 0; x < surface->w; ++x, out += 4) {
+      std::uint32_t p;
+      std::memcpy(&p, row + x * 4, 4);
+      out[0] = static_cast<std::uint8_t>(p >> 16);
+      out[1] = static_cast<std::uint8_t>(p >> 8);
+      out[2] = static_cast<std::uint8_t>(p);
+      out[3] = static_cast<std::uint8_t>(((p >> 24) * alpha + 127) / 255);
     }
   }
+  if (converted) SDL_FreeSurface(converted);
   return image;
 }
 
@@ -99,6 +107,8 @@ Image TextRenderer::RenderLine(const std::string& line, const TextStyle& style) 
 Image TextRenderer::Render(std::string_view text, const TextStyle& style) {
   Block block;
   if (!Layout(text, style, block)) return {};
+  // One line is its own block: no second picture to compose into.
+  if (block.lines.size() == 1) return RenderLine(block.lines[0], style);
   Image image = Image::Blank(block.width, block.height);
   for (size_t i = 0; i < block.lines.size(); ++i) {
     if (block.widths[i] == 0) continue;

@@ -108,6 +108,10 @@ TEST_F(ArtLibraryTest, UnknownAndBrokenPicturesAreEmptyAndLogged) {
   EXPECT_TRUE(library.Get("broken", {8, 8})->Empty());
   EXPECT_TRUE(log.Contains("\"broken\" could not be drawn"));
   EXPECT_EQ(library.Stats().failed, 2);
+  log.Clear();
+  library.Prepare({{"broken", {9, 9}}, {"nowhere", {9, 9}}});
+  EXPECT_TRUE(log.Contains("\"broken\" could not be drawn at 9x9"));
+  EXPECT_TRUE(log.Contains("\"nowhere\" is not in the library"));
   EXPECT_FALSE(std::filesystem::exists(CacheDir()) &&
                !std::filesystem::is_empty(CacheDir()));  // nothing cached for failures
 }
