@@ -1,0 +1,96 @@
+// GameManager: the controller of the game scene. It wires the scene's parts together when the
+// scene starts, starts runs (seeding, music, climber, input), owns one PowerupTimer per powerup
+// kind and switches the powerups' effects on and off, ends a run (freeze, pause, coin payout) and,
+// 1.4 s of real time later, hands over to what follows a run. The climber reads gameActive and
+// windBlowing every frame and calls GameOver when it dies or reaches the summit.
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "engine/core/component.h"
+#include "engine/core/event.h"
+#include "engine/core/ref.h"
+#include "engine/core/routine.h"
+#include "mountain/powerup_type.h"
+
+namespace engine {
+class AudioClip;
+}  // namespace engine
+
+namespace handhold {
+
+class PlayerCharacter;
+class PlayerController;
+class PowerupTimer;
+
+class GameManager : public engine::Component {
+ public:
+  // Real seconds between the end of a run and what follows it.
+  static constexpr float kGameOverDelaySeconds = 1.4f;
+
+  engine::Ref<PlayerController> playerController;
+  std::shared_ptr<engine::AudioClip> mountainFullyCLimbedSoundEffect;
+
+  // Summit of the timed climb, set before the game scene is entered; infinite in the other modes
+  // once the scene has started.
+  static float mountainHeight;
+  float iceLayerHeight = 40;
+  float snowLayerHeight = 80;
+  float infiniteTerrainCycleHeight = 50;
+
+  // The climber's figures captured when the run ended, for the end-of-run screens.
+  float gameOverHeightClimbed = 0;
+  float gameOverTimeTaken = 0;
+  float gameOverHeightRemaining = 0;
+  // Whether the last scored run beat the player's best; kept across runs.
+  bool newHighScore = false;
+  // Coins picked up during this run, added by the coins themselves.
+  int coinsCollectedFromPickups = 0;
+  // The run's final payout, doubled.
+  int totalCoinsCollected = 0;
+  // True while a gust blows; hand moves cost more.
+  bool windBlowing = false;
+  // True from StartNewGame to GameOver; the climber freezes while it is false.
+  bool gameActive = false;
+  std::map<PowerupType, engine::Ref<PowerupTimer>> powerupTimers;
+  // Grows as the climber passes environments; back to 1 at every run start.
+  static float difficultyLevel;
+
+  void StartNewGame();
+  void GameOver(bool fixedHeightGameComplete = false);
+  // Coins earned by height (endless climb) or by completion (timed climb), before pickups and
+  // doubling.
+  int CalcGameOverCoins(bool fixedHeightGameComplete) const;
+  // Starts the powerup, or extends it when its timer is already running.
+  void ActivatePowerup(PowerupType pType, float duration);
+  void PowerupTimerComplete(PowerupType pType);
+  // Closing of the tutorial's final message: back to the main menu.
+  void TutorialCompleteOver();
+
+  // The climber driven by playerController, or nullptr.
+  PlayerCharacter* Player() const;
+  // Whether the last run ended at the summit; meaningful once a run has ended.
+  bool LastRunCompleted() const { return lastRunCompleted; }
+  // Raised when the game-over delay is over, with whether the summit was reached: the point
+  // where the end-of-run screen takes over.
+  engine::Event<bool> GameOverDelayFinished;
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+
+ private:
+  void CreatePowerupTimers();
+  void CheckReferences() const;
+  void HandOutReferences();
+  void ApplyPowerupEffect(PowerupType pType, bool on);
+  void HandleDebugKeys();
+  engine::Routine GameOverDelay(bool fixedHeightGameComplete);
+
+  bool lastRunCompleted = false;
+  engine::RoutineId gameOverRoutine = 0;
+};
+
+}  // namespace handhold
