@@ -5,8 +5,6 @@
 // renderer cannot blend.
 #pragma once
 
-#include <cstddef>  // image.h uses size_t
-
 #include "engine/art/image.h"
 
 namespace engine {

@@ -12,8 +12,6 @@
 #include <string>
 #include <vector>
 
-#include <cstddef>  // image.h uses size_t
-
 #include "engine/art/image.h"
 #include "engine/render/color.h"
 #include "engine/render/draw_list.h"
@@ -50,9 +48,9 @@ class Renderer {
 
   // Starts a frame: resets the list to the target's size and sets the colour behind everything.
   void BeginFrame(DrawList& list, Color clear);
-  // Sorts the list and draws it. The first draw of a frame clears the target first, unless an
-  // opaque picture covers all of it (the usual background); then the clear and whatever lies
-  // behind that picture are skipped, as they would only cost fill rate.
+  // Sorts the list and draws it. The first draw of a frame clears the target first, unless
+  // opaque full-width pictures cover it (the background pieces); when one alone covers it,
+  // whatever lies behind that one is skipped too, as it would only cost fill rate.
   RenderStats Draw(DrawList& list);
   // Shows the frame in the window (headless: nothing to show; the surface keeps it).
   void Present();

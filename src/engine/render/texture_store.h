@@ -12,8 +12,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include <cstddef>  // image.h uses size_t
-
 #include "engine/art/image.h"
 #include "engine/render/texture_handle.h"
 
