@@ -49,8 +49,13 @@ std::string TemporaryName(const ArtKey& key) {
 }  // namespace
 
 ArtKey ArtKey::For(std::string_view content, const ArtSize& size) {
-  const std::string salt = fmt::format("{}|v{}", size.Key(), ArtCache::kFormatVersion);
-  return ArtKey{Hash64(content, Hash64(salt))};
+  return ForHash(Hash64(content), size);
+}
+
+ArtKey ArtKey::ForHash(std::uint64_t contentHash, const ArtSize& size) {
+  const std::string salt =
+      fmt::format("{:016x}|{}|v{}", contentHash, size.Key(), ArtCache::kFormatVersion);
+  return ArtKey{Hash64(salt)};
 }
 
 std::string ArtKey::FileName() const {

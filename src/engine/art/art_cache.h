@@ -23,6 +23,8 @@ struct ArtKey {
 
   // `content` is everything that decides the pixels: the SVG text or a recipe's parameters.
   static ArtKey For(std::string_view content, const ArtSize& size);
+  // The same key from `Hash64(content)`, for callers that hash a picture once and ask often.
+  static ArtKey ForHash(std::uint64_t contentHash, const ArtSize& size);
   std::string FileName() const;  // "0123456789abcdef.art"
 
   friend bool operator==(const ArtKey&, const ArtKey&) = default;

@@ -8,6 +8,7 @@
 #include <thread>
 #include <unordered_set>
 
+#include "engine/art/hash64.h"
 #include "engine/art/svg_rasterizer.h"
 
 namespace engine {
@@ -27,7 +28,7 @@ ArtLibrary::ArtLibrary(std::filesystem::path cacheDirectory) {
 
 void ArtLibrary::AddSvg(std::string name, std::string svg) {
   Source source;
-  source.content = "svg:" + svg;
+  source.contentHash = Hash64("svg:" + svg);
   source.svg = std::move(svg);
   sources.insert_or_assign(std::move(name), std::move(source));
 }
@@ -59,7 +60,7 @@ int ArtLibrary::AddSvgDirectory(const std::filesystem::path& directory) {
 
 void ArtLibrary::AddProcedural(std::string name, ProceduralArt art) {
   Source source;
-  source.content = "proc:" + art.recipe;
+  source.contentHash = Hash64("proc:" + art.recipe);
   source.procedural = std::move(art);
   sources.insert_or_assign(std::move(name), std::move(source));
 }
@@ -71,7 +72,7 @@ std::optional<ArtLibrary::Slot> ArtLibrary::Find(std::string_view name, const Ar
     ++failed;
     return std::nullopt;
   }
-  return Slot{&it->second, ArtKey::For(it->second.content, size)};
+  return Slot{&it->second, ArtKey::ForHash(it->second.contentHash, size)};
 }
 
 std::shared_ptr<const Image> ArtLibrary::Get(std::string_view name, const ArtSize& size) {

@@ -62,7 +62,7 @@ class ArtLibrary {
   struct Source {
     std::string svg;                          // for SVG pictures
     std::optional<ProceduralArt> procedural;  // for drawn ones
-    std::string content;                      // what the cache key hashes ("svg:…", "proc:…")
+    std::uint64_t contentHash = 0;            // of "svg:" + the text, or "proc:" + the recipe
   };
   struct Slot {
     const Source* source = nullptr;

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <functional>
 
+#include "engine/art/hash64.h"
 #include "engine/art/temp_dir.h"
 #include "engine/log/log_capture.h"
 
@@ -32,6 +33,7 @@ TEST(ArtKey, ChangesWithContentAndSize) {
   EXPECT_NE(base, ArtKey::For("a", {11, 10, Fit::Inside}));
   EXPECT_NE(base, ArtKey::For("a", {10, 11, Fit::Inside}));
   EXPECT_NE(base, ArtKey::For("a", {10, 10, Fit::Width}));
+  EXPECT_EQ(base, ArtKey::ForHash(Hash64("a"), {10, 10, Fit::Inside}));
 }
 
 TEST_F(ArtCacheTest, StoredPicturesComeBackExactly) {
