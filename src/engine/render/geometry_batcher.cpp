@@ -1,8 +1,26 @@
 #include "engine/render/geometry_batcher.h"
 
+#include <cmath>
+
 #include "engine/render/visible_trim.h"
 
 namespace engine {
+
+namespace {
+// Pictures are rasterised for the screen, so most are drawn texel for pixel. There nearest
+// sampling shows the same picture (crisper at sub-pixel offsets) and costs the OpenGL
+// rasteriser here about a sixth less per pixel than linear, which adds up over full-screen pieces.
+constexpr float kOneToOneTolerance = 0.5f;  // pixels of difference over the whole quad
+
+bool DrawnOneToOne(const DrawCommand& cmd, const TextureInfo& info) {
+  const SDL_FPoint* c = cmd.corners;
+  if (c[0].y != c[1].y || c[0].x != c[3].x) return false;  // turned
+  const float texelsAcross = (cmd.uv.u1 - cmd.uv.u0) * info.width;
+  const float texelsUp = (cmd.uv.v1 - cmd.uv.v0) * info.height;
+  return std::abs(std::abs(c[1].x - c[0].x) - texelsAcross) <= kOneToOneTolerance &&
+         std::abs(std::abs(c[0].y - c[3].y) - texelsUp) <= kOneToOneTolerance;
+}
+}  // namespace
 
 RenderStats GeometryBatcher::Draw(SDL_Renderer* renderer, const TextureStore& textures,
                                   const DrawList& list, size_t first) {
@@ -23,6 +41,16 @@ RenderStats GeometryBatcher::Draw(SDL_Renderer* renderer, const TextureStore& te
       if (!info || !TrimToVisible(cmd, *info)) continue;
       texture = info->texture;
       opaque = info->opaque;
+      const SDL_ScaleMode want = DrawnOneToOne(cmd, *info) ? SDL_ScaleModeNearest : info->scaleMode;
+      SDL_ScaleMode applied = want;
+      SDL_GetTextureScaleMode(texture, &applied);
+      if (applied != want) {
+        // Sampling is texture state, not part of a queued draw: what is queued with the old
+        // mode must reach the GPU before it changes.
+        if (!vertices.empty()) Flush(renderer, current, currentBlend);
+        SDL_RenderFlush(renderer);
+        SDL_SetTextureScaleMode(texture, want);
+      }
     }
     const SDL_BlendMode blend =
         opaque && cmd.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;

@@ -103,10 +103,7 @@ bool TextureStore::Upload(Slot& slot, const Image& image) {
                     image.width * 4, kTextureFormat, converted.data(), image.width * 4);
   SDL_UpdateTexture(texture, nullptr, converted.data(), image.width * 4);
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  // Opaque pictures are the backgrounds and terrain tiles, rasterised for the screen and drawn
-  // 1:1 and unturned, where nearest sampling looks the same (crisper at sub-pixel offsets) and
-  // saves the OpenGL rasteriser here about a sixth of a full-screen layer's cost.
-  SDL_SetTextureScaleMode(texture, opaque ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   slot.info =
       TextureInfo{texture, image.width, image.height, opaque,
                   opaque ? SDL_Rect{0, 0, image.width, image.height} : VisibleBounds(image)};
@@ -145,9 +142,7 @@ SDL_Texture* TextureStore::Mirrored(TextureHandle handle, bool flipX, bool flipY
       SDL_CreateTexture(renderer, kTextureFormat, SDL_TEXTUREACCESS_STATIC, w, h);
   if (!texture) return nullptr;
   SDL_UpdateTexture(texture, nullptr, flipped.data(), w * 4);
-  SDL_ScaleMode mode = SDL_ScaleModeLinear;
-  SDL_GetTextureScaleMode(slot.info.texture, &mode);
-  SDL_SetTextureScaleMode(texture, mode);
+  SDL_SetTextureScaleMode(texture, slot.info.scaleMode);
   slot.mirrored[variant] = texture;
   return texture;
 }
@@ -181,6 +176,7 @@ void TextureStore::Release(TextureHandle handle) {
 void TextureStore::SetScaleMode(TextureHandle handle, SDL_ScaleMode mode) {
   if (!Get(handle)) return;
   Slot& slot = slots[handle.index];
+  slot.info.scaleMode = mode;
   SDL_SetTextureScaleMode(slot.info.texture, mode);
   for (SDL_Texture* mirrored : slot.mirrored) {
     if (mirrored) SDL_SetTextureScaleMode(mirrored, mode);

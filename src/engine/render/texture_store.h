@@ -23,6 +23,7 @@ struct TextureInfo {
   int height = 0;
   bool opaque = false;  // every pixel has alpha 255: drawn without blending when untinted alpha
   SDL_Rect visible{0, 0, 0, 0};  // the smallest rectangle holding every non-transparent pixel
+  SDL_ScaleMode scaleMode = SDL_ScaleModeLinear;  // how it is sampled when drawn scaled or turned
 };
 
 class TextureStore {
@@ -40,8 +41,8 @@ class TextureStore {
   // Nullptr when the handle is invalid or released.
   const TextureInfo* Get(TextureHandle handle) const;
   void Release(TextureHandle handle);
-  // Linear for art drawn at any scale (the default for pictures with transparency), nearest for
-  // pictures drawn 1:1 (the default for opaque ones: backgrounds and tiles).
+  // How the picture is sampled when drawn scaled or turned: linear (the default) or nearest.
+  // Drawn 1:1 and unturned, the accelerated path samples nearest whatever this says.
   void SetScaleMode(TextureHandle handle, SDL_ScaleMode mode);
   // The picture mirrored, made on first use. SDL's software renderer can only flip through its
   // rotation path, many times slower than a plain blit, so it draws flipped sprites from these.

@@ -73,5 +73,34 @@ TEST_F(GeometryBatcherTest, StartsAtTheFirstCommandItIsGiven) {
   EXPECT_EQ(At(frame, 55)[2], 255);
 }
 
+TEST_F(GeometryBatcherTest, SamplesNearestWhereAPictureIsDrawnTexelForPixel) {
+  SDL_ScaleMode mode;
+  SDL_Texture* texture = renderer->Textures().Get(red)->texture;
+  struct Case {
+    const char* name;
+    ScreenQuad quad;
+    SDL_ScaleMode expected;
+  };
+  const Case cases[] = {
+      {"4 x 4 texels on 4 x 4 pixels, at a sub-pixel offset",
+       ScreenQuad::FromRect({10.25f, 10.5f, 4, 4}), SDL_ScaleModeNearest},
+      {"scaled up", ScreenQuad::FromRect({10, 10, 30, 60}), SDL_ScaleModeLinear},
+      {"1:1 but turned", ScreenQuad{{10, 10}, {0, 4}, {-4, 0}}, SDL_ScaleModeLinear},
+  };
+  for (const Case& c : cases) {
+    list.Reset(200, 100);
+    list.AddQuad({}, red, c.quad);
+    batcher.Draw(renderer->Sdl(), renderer->Textures(), list);
+    SDL_GetTextureScaleMode(texture, &mode);
+    EXPECT_EQ(mode, c.expected) << c.name;
+  }
+  renderer->Textures().SetScaleMode(red, SDL_ScaleModeNearest);
+  list.Reset(200, 100);
+  list.AddQuad({}, red, ScreenQuad::FromRect({10, 10, 30, 60}));
+  batcher.Draw(renderer->Sdl(), renderer->Textures(), list);
+  SDL_GetTextureScaleMode(texture, &mode);
+  EXPECT_EQ(mode, SDL_ScaleModeNearest) << "scaled, with the picture's own choice";
+}
+
 }  // namespace
 }  // namespace engine

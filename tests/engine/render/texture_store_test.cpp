@@ -59,21 +59,11 @@ TEST_F(TextureStoreTest, RefusesEmptyPictures) {
   EXPECT_EQ(store().Count(), 0u);
 }
 
-TEST_F(TextureStoreTest, OpaquePicturesSampleNearestAndTheRestLinear) {
-  SDL_ScaleMode mode;
-  const TextureInfo* opaque = store().Get(store().Create(Filled(4, 4, 255)));
-  EXPECT_TRUE(opaque->opaque);
-  SDL_GetTextureScaleMode(opaque->texture, &mode);
-  EXPECT_EQ(mode, SDL_ScaleModeNearest);
+TEST_F(TextureStoreTest, OpaqueFlagFollowsTheAlphaChannel) {
+  EXPECT_TRUE(store().Get(store().Create(Filled(4, 4, 255)))->opaque);
   Image oneHole = Filled(4, 4, 255);
   oneHole.Pixel(3, 3)[3] = 0;
-  const TextureHandle holed = store().Create(oneHole);
-  EXPECT_FALSE(store().Get(holed)->opaque);
-  SDL_GetTextureScaleMode(store().Get(holed)->texture, &mode);
-  EXPECT_EQ(mode, SDL_ScaleModeLinear);
-  store().SetScaleMode(holed, SDL_ScaleModeNearest);
-  SDL_GetTextureScaleMode(store().Get(holed)->texture, &mode);
-  EXPECT_EQ(mode, SDL_ScaleModeNearest);
+  EXPECT_FALSE(store().Get(store().Create(oneHole))->opaque);
 }
 
 TEST(AlphaBleedTest, TransparentNeighboursTakeTheVisibleColourAndStayTransparent) {
