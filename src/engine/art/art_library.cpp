@@ -15,6 +15,8 @@ namespace engine {
 
 namespace {
 
+constexpr long long kPixelsPerLoadingThread = 2'000'000;
+
 const std::shared_ptr<const Image>& EmptyImage() {
   static const std::shared_ptr<const Image> empty = std::make_shared<const Image>();
   return empty;
@@ -92,27 +94,43 @@ std::shared_ptr<const Image> ArtLibrary::Get(std::string_view name, const ArtSiz
 }
 
 void ArtLibrary::Prepare(const std::vector<ArtRequest>& requests, int threads) {
-  struct Job {
-    Slot slot;
-    std::string_view name;
-    ArtSize size;
-    std::shared_ptr<const Image> result;
-  };
-  std::vector<Job> jobs;
+  std::vector<Job> cached, drawn;
   std::unordered_set<std::uint64_t> seen;
   for (const ArtRequest& request : requests) {
     const std::optional<Slot> slot = Find(request.name, request.size);
     if (!slot || images.contains(slot->key.hash) || !seen.insert(slot->key.hash).second) continue;
-    jobs.push_back({*slot, request.name, request.size, nullptr});
+    std::error_code ignored;
+    const bool onDisk = cache && std::filesystem::exists(cache->PathFor(slot->key), ignored);
+    (onDisk ? cached : drawn).push_back({*slot, request.name, request.size, nullptr});
   }
+  if (threads <= 0) threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  // Loading is cheap per pixel: a thread pays for itself only on megapixels (measured in
+  // bench_art: forty sprites load faster on one thread than on sixteen).
+  long long cachedPixels = 0;
+  for (const Job& job : cached)
+    cachedPixels += static_cast<long long>(job.size.width) * job.size.height;
+  RunJobs(cached, static_cast<int>(
+                      std::clamp<long long>(cachedPixels / kPixelsPerLoadingThread, 1, threads)));
+  RunJobs(drawn, threads);
+  for (std::vector<Job>* jobs : {&cached, &drawn}) {
+    for (Job& job : *jobs) {
+      if (job.result->Empty()) {
+        spdlog::error("Art picture \"{}\" could not be drawn at {}", job.name, job.size.Key());
+        continue;
+      }
+      images.emplace(job.slot.key.hash, std::move(job.result));
+    }
+  }
+}
+
+void ArtLibrary::RunJobs(std::vector<Job>& jobs, int threads) const {
   if (jobs.empty()) return;
-  // Biggest first, so one full-screen texture left for last does not keep the others waiting.
+  // Biggest first, so one full-screen picture left for last does not keep the others waiting.
   std::stable_sort(jobs.begin(), jobs.end(), [](const Job& a, const Job& b) {
     return static_cast<long long>(a.size.width) * a.size.height >
            static_cast<long long>(b.size.width) * b.size.height;
   });
-  if (threads <= 0) threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-  threads = std::min<int>(threads, static_cast<int>(jobs.size()));
+  threads = std::clamp<int>(threads, 1, static_cast<int>(jobs.size()));
   std::atomic<size_t> next{0};
   auto work = [&] {
     for (size_t i; (i = next.fetch_add(1)) < jobs.size();) {
@@ -122,14 +140,6 @@ void ArtLibrary::Prepare(const std::vector<ArtRequest>& requests, int threads) {
   std::vector<std::jthread> workers;
   for (int t = 1; t < threads; ++t) workers.emplace_back(work);
   work();
-  workers.clear();  // joins
-  for (Job& job : jobs) {
-    if (job.result->Empty()) {
-      spdlog::error("Art picture \"{}\" could not be drawn at {}", job.name, job.size.Key());
-      continue;
-    }
-    images.emplace(job.slot.key.hash, std::move(job.result));
-  }
 }
 
 std::shared_ptr<const Image> ArtLibrary::Fetch(const Source& source, const ArtKey& key,

@@ -50,8 +50,8 @@ class ArtLibrary {
 
   // Never null; an empty image (logged) for an unknown name or a picture that failed to draw.
   std::shared_ptr<const Image> Get(std::string_view name, const ArtSize& size);
-  // Fetches all requests on up to `threads` workers (0: one per core), so `Get` finds them in
-  // memory afterwards.
+  // Fetches all requests, so `Get` finds them in memory afterwards: pictures to draw on up to
+  // `threads` workers (0: one per core), cached ones on as few as their size warrants.
   void Prepare(const std::vector<ArtRequest>& requests, int threads = 0);
   // Drops the in-memory pictures (for instance once they are textures); the disk cache stays.
   void ForgetImages() { images.clear(); }
@@ -69,7 +69,16 @@ class ArtLibrary {
     ArtKey key;
   };
 
+  struct Job {
+    Slot slot;
+    std::string_view name;
+    ArtSize size;
+    std::shared_ptr<const Image> result;
+  };
+
   std::optional<Slot> Find(std::string_view name, const ArtSize& size);
+  // Fetches every job, `threads` at a time; the calling thread is one of them.
+  void RunJobs(std::vector<Job>& jobs, int threads) const;
   // Disk cache, else draw and store. Safe on worker threads: touches no member but the counters.
   std::shared_ptr<const Image> Fetch(const Source& source, const ArtKey& key,
                                      const ArtSize& size) const;
