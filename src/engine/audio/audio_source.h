@@ -37,6 +37,10 @@ class AudioSource : public Component {
   void PlayOneShot(const std::shared_ptr<AudioClip>& clip, float volumeScale = 1.0f);
   void Stop() { player.Stop(); }
   bool IsPlaying() const { return player.IsPlaying(); }
+  // Holds the main voice where it is and lets it go on from there.
+  void Pause() { player.Pause(); }
+  void UnPause() { player.UnPause(); }
+  bool IsPaused() const { return player.IsPaused(); }
 
  protected:
   void OnEnable() override;

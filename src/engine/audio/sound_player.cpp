@@ -67,6 +67,18 @@ void SoundPlayer::Stop() {
   oneShots.clear();
 }
 
+void SoundPlayer::Pause() {
+  VoiceTable::Pause(main);
+}
+
+void SoundPlayer::UnPause() {
+  VoiceTable::Resume(main);
+}
+
+bool SoundPlayer::IsPaused() const {
+  return VoiceTable::IsPaused(main);
+}
+
 bool SoundPlayer::IsPlaying() const {
   return VoiceTable::IsPlaying(main);
 }

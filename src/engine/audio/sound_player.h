@@ -38,7 +38,11 @@ class SoundPlayer {
   void PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float volumeScale = 1.0f);
   // Stops the main voice and every one-shot.
   void Stop();
-  // Whether the main voice is sounding.
+  // Holds the main voice where it is (the app went to the background) and lets it go on.
+  void Pause();
+  void UnPause();
+  bool IsPaused() const;
+  // Whether the main voice is sounding (or paused).
   bool IsPlaying() const;
 
   // The linear gain a voice of this player sounds at, before its one-shot scale.

@@ -84,4 +84,27 @@ void VoiceTable::Stop(const Voice& voice) {
   }
 }
 
+void VoiceTable::Pause(const Voice& voice) {
+  if (!Owns(voice)) return;
+  if (voice.channel < 0) {
+    Mix_PauseMusic();
+  } else {
+    Mix_Pause(voice.channel);
+  }
+}
+
+void VoiceTable::Resume(const Voice& voice) {
+  if (!Owns(voice)) return;
+  if (voice.channel < 0) {
+    Mix_ResumeMusic();
+  } else {
+    Mix_Resume(voice.channel);
+  }
+}
+
+bool VoiceTable::IsPaused(const Voice& voice) {
+  if (!Owns(voice)) return false;
+  return voice.channel < 0 ? Mix_PausedMusic() != 0 : Mix_Paused(voice.channel) != 0;
+}
+
 }  // namespace engine

@@ -29,6 +29,10 @@ class VoiceTable {
   static bool IsPlaying(const Voice& voice);
   static void SetGain(const Voice& voice, float gain);
   static void Stop(const Voice& voice);
+  // Holds a voice where it is, and lets it go on from there.
+  static void Pause(const Voice& voice);
+  static void Resume(const Voice& voice);
+  static bool IsPaused(const Voice& voice);
 };
 
 }  // namespace engine

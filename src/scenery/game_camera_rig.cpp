@@ -1,0 +1,50 @@
+#include "scenery/game_camera_rig.h"
+
+#include "engine/camera/camera_brain.h"
+#include "engine/camera/virtual_camera.h"
+#include "engine/core/engine.h"
+#include "engine/core/scene.h"
+#include "engine/render/camera.h"
+#include "scenery/camera_script.h"
+#include "scenery/cinemachine_shake.h"
+#include "scenery/cm_camera_lock_x.h"
+
+namespace handhold {
+
+GameCameraRig BuildGameCamera(engine::Scene& scene, const GameCameraSettings& settings) {
+  engine::Camera* camera = nullptr;
+  CameraScript* script = nullptr;
+  engine::VirtualCamera* virtualCamera = nullptr;
+  CmCameraLockX* lockX = nullptr;
+  CinemachineShake* shake = nullptr;
+  // Held back so the shake finds its noise stage and the fitting finds the live camera.
+  scene.GetEngine().Build([&] {
+    engine::SceneObject& main = scene.CreateObject("Main Camera");
+    camera = &main.AddComponent<engine::Camera>();
+    main.AddComponent<engine::CameraBrain>();
+    script = &main.AddComponent<CameraScript>();
+    script->playAreaCentre = settings.playAreaCentre;
+    script->playAreaWidth = settings.playAreaWidth;
+    script->playAreaHeight = settings.playAreaHeight;
+    script->uiBottomOffset = settings.uiBottomOffset;
+    script->uiTopOffset = settings.uiTopOffset;
+    script->dockPosition = settings.dockPosition;
+    script->cameraOverflow = settings.cameraOverflow;
+    script->showDebugMessages = settings.showDebugMessages;
+
+    engine::SceneObject& rig = scene.CreateObject("Virtual Camera");
+    virtualCamera = &rig.AddComponent<engine::VirtualCamera>();
+    virtualCamera->follow = settings.follow;
+    if (settings.follow) {
+      virtualCamera->AddFollowStage({settings.followOffset, settings.damping});
+    }
+    // At rest the noise stage is silent; only a hit raises its gain.
+    virtualCamera->AddNoiseStage({0.0f, 1.0f, settings.shakeProfile});
+    lockX = &rig.AddComponent<CmCameraLockX>();
+    lockX->m_XPosition = settings.lockedX;
+    shake = &rig.AddComponent<CinemachineShake>();
+  });
+  return {*camera, *script, *virtualCamera, *lockX, *shake};
+}
+
+}  // namespace handhold
