@@ -61,8 +61,10 @@ BackendService::BackendService(ServiceOptions serviceOptions, std::shared_ptr<co
       clock(std::move(clock)),
       writerStorage(std::make_unique<Storage>(options.databasePath, options.busyTimeoutMillis)),
       readerStorage(std::make_unique<Storage>(options.databasePath, options.busyTimeoutMillis)),
+      checkpointStorage(std::make_unique<Storage>(options.databasePath, options.busyTimeoutMillis)),
       limiter(options) {
   LoadFromStorage();
+  writerStorage->DisableAutoCheckpoint();
   commits = std::make_unique<CommitQueue>(*writerStorage, stateLock, options.maxPendingWrites,
                                           options.maxWritesPerCommit);
   watcher = std::thread([this] { WatchOperatorChanges(); });
@@ -602,6 +604,8 @@ void BackendService::WatchOperatorChanges() {
               lastStatusSeq = std::max(lastStatusSeq, seq);
             });
       }
+      // Checkpoints run here on a connection of their own, off the commit path.
+      checkpointStorage->Checkpoint();
       requestsDisabled = disabled;
       if (changes.empty()) continue;
       std::unique_lock state(stateLock);

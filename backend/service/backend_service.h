@@ -103,6 +103,7 @@ class BackendService {
   std::unique_ptr<Storage> writerStorage;  // used only by the commit queue's thread
   std::unique_ptr<Storage> readerStorage;  // board loads and the operator watch
   std::mutex readerStorageMutex;
+  std::unique_ptr<Storage> checkpointStorage;  // watcher thread only
 
   mutable std::shared_mutex stateLock;
   PlayerDirectory players;

@@ -24,7 +24,12 @@ OrderStatisticIndex LoadBoard(Storage& storage, const BoardKey& key) {
 const OrderStatisticIndex* BoardSet::Find(const BoardKey& key) const {
   auto it = boards.find(key);
   if (it == boards.end()) return nullptr;
-  it->second->lastUse.store(++useCounter, std::memory_order_relaxed);
+  // Readers only stamp the current epoch (bumped when a board is added), and only when it
+  // changed: a shared counter written on every read would bounce between cores.
+  const std::uint64_t epoch = useCounter.load(std::memory_order_relaxed);
+  if (it->second->lastUse.load(std::memory_order_relaxed) != epoch) {
+    it->second->lastUse.store(epoch, std::memory_order_relaxed);
+  }
   return &it->second->index;
 }
 

@@ -13,9 +13,10 @@ RateLimiter::RateLimiter(const ServiceOptions& options)
 std::optional<BackendFailure> RateLimiter::Admit(std::uint64_t session, TimePoint now,
                                                  bool statisticUpdate) {
   const std::int64_t nowMillis = now.time_since_epoch().count();
-  std::lock_guard lock(mutex);
-  if (++admitsSinceSweep >= 100'000) SweepIdle(nowMillis);
-  Usage& u = usage[session];
+  Shard& shard = ShardOf(session);
+  std::lock_guard lock(shard.mutex);
+  if (++shard.admitsSinceSweep >= 10'000) SweepIdle(shard, nowMillis);
+  Usage& u = shard.usage[session];
   if (nowMillis - u.windowStart >= windowMillis || nowMillis < u.windowStart) {
     u.windowStart = nowMillis;
     u.requests = 0;
@@ -41,14 +42,15 @@ std::optional<BackendFailure> RateLimiter::Admit(std::uint64_t session, TimePoin
 }
 
 void RateLimiter::Release(std::uint64_t session) {
-  std::lock_guard lock(mutex);
-  auto it = usage.find(session);
-  if (it != usage.end() && it->second.inFlight > 0) --it->second.inFlight;
+  Shard& shard = ShardOf(session);
+  std::lock_guard lock(shard.mutex);
+  auto it = shard.usage.find(session);
+  if (it != shard.usage.end() && it->second.inFlight > 0) --it->second.inFlight;
 }
 
-void RateLimiter::SweepIdle(std::int64_t nowMillis) {
-  admitsSinceSweep = 0;
-  std::erase_if(usage, [&](const auto& item) {
+void RateLimiter::SweepIdle(Shard& shard, std::int64_t nowMillis) {
+  shard.admitsSinceSweep = 0;
+  std::erase_if(shard.usage, [&](const auto& item) {
     return item.second.inFlight == 0 && nowMillis - item.second.windowStart >= windowMillis;
   });
 }

@@ -2,6 +2,7 @@
 // once. Windows follow the service's clock, so tests step through them.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <mutex>
 #include <optional>
@@ -31,15 +32,23 @@ class RateLimiter {
     int inFlight = 0;
   };
 
-  void SweepIdle(std::int64_t nowMillis);
+  // Sessions are spread over shards so concurrent requests of different players rarely wait on
+  // one another's lock.
+  struct Shard {
+    std::mutex mutex;
+    std::unordered_map<std::uint64_t, Usage> usage;
+    std::uint64_t admitsSinceSweep = 0;
+  };
+  static constexpr std::size_t kShards = 64;
+
+  Shard& ShardOf(std::uint64_t session) { return shards[session % kShards]; }
+  void SweepIdle(Shard& shard, std::int64_t nowMillis);
 
   std::int64_t windowMillis;
   int maxRequests;
   int maxUpdates;
   int maxConcurrent;
-  std::mutex mutex;
-  std::unordered_map<std::uint64_t, Usage> usage;
-  std::uint64_t admitsSinceSweep = 0;
+  std::array<Shard, kShards> shards;
 };
 
 }  // namespace handhold::backend

@@ -219,6 +219,14 @@ std::int64_t Storage::MaxScoreSeq() {
   return db.QueryInt("SELECT COALESCE(MAX(seq), 0) FROM scores");
 }
 
+void Storage::DisableAutoCheckpoint() {
+  db.Execute("PRAGMA wal_autocheckpoint = 0");
+}
+
+void Storage::Checkpoint() {
+  db.Execute("PRAGMA wal_checkpoint(PASSIVE)");
+}
+
 std::int64_t Storage::DataVersion() {
   return db.QueryInt("PRAGMA data_version");
 }

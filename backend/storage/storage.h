@@ -78,6 +78,11 @@ class Storage {
   // Changes whenever another connection commits (PRAGMA data_version).
   std::int64_t DataVersion();
 
+  // The writer leaves checkpoints to another connection, so no commit waits for one.
+  void DisableAutoCheckpoint();
+  // Copies committed WAL frames into the database without blocking writers.
+  void Checkpoint();
+
   SqliteDatabase& Database() { return db; }
 
  private:
