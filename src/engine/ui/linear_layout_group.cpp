@@ -1,0 +1,43 @@
+#include "engine/ui/linear_layout_group.h"
+
+#include <algorithm>
+
+#include "engine/ui/layout_rect.h"
+
+namespace engine {
+
+void LinearLayoutGroup::Apply() {
+  const std::vector<LayoutRect*> children = LayoutChildren();
+  if (children.empty()) return;
+  const Rect inner = InnerRect();
+  const int n = static_cast<int>(children.size());
+  const float along = vertical_ ? inner.height : inner.width;
+  const float across = vertical_ ? inner.width : inner.height;
+  const bool controlAlong = vertical_ ? childControlHeight : childControlWidth;
+  const bool controlAcross = vertical_ ? childControlWidth : childControlHeight;
+  const float share = std::max(0.0f, (along - spacing * (n - 1)) / n);
+
+  std::vector<Vec2> sizes;  // (along, across)
+  float total = spacing * (n - 1);
+  for (LayoutRect* child : children) {
+    const Vec2 own = child->Size();
+    const float a = controlAlong ? share : (vertical_ ? own.y : own.x);
+    const float c = controlAcross ? across : (vertical_ ? own.x : own.y);
+    sizes.push_back({a, c});
+    total += a;
+  }
+  const float alongAlign = vertical_ ? AlignY() : AlignX();
+  const float acrossAlign = vertical_ ? AlignX() : AlignY();
+  float cursor = (along - total) * alongAlign;
+  for (int i = 0; i < n; ++i) {
+    const Vec2 s = sizes[static_cast<size_t>(i)];
+    const float offsetAcross = (across - s.y) * acrossAlign;
+    // The group's space has y up; rows run down from the inner top edge.
+    const Vec2 topLeft = vertical_ ? Vec2{inner.x + offsetAcross, inner.YMax() - cursor}
+                                   : Vec2{inner.x + cursor, inner.YMax() - offsetAcross};
+    Place(*children[static_cast<size_t>(i)], topLeft, vertical_ ? Vec2{s.y, s.x} : s);
+    cursor += s.x + spacing;
+  }
+}
+
+}  // namespace engine
