@@ -1,6 +1,7 @@
 #include "backend/server/http_server.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
@@ -47,6 +48,12 @@ HttpServer::HttpServer(BackendService& service, HttpServerOptions options)
   server->set_tcp_nodelay(true);
   server->set_keep_alive_max_count(10000);
   server->set_keep_alive_timeout(5);
+  // Remember the listening socket: httplib listens with a backlog of 5, which drops connections
+  // when many clients connect at once, so Bind raises it.
+  server->set_socket_options([this](int socket) {
+    httplib::default_socket_options(socket);
+    listenSocket = socket;
+  });
   AddRoutes();
 }
 
@@ -55,8 +62,13 @@ HttpServer::~HttpServer() {
 }
 
 int HttpServer::Bind() {
-  if (options.port == 0) return server->bind_to_any_port(options.host);
-  return server->bind_to_port(options.host, options.port) ? options.port : -1;
+  const int port = options.port == 0
+                       ? server->bind_to_any_port(options.host)
+                       : (server->bind_to_port(options.host, options.port) ? options.port : -1);
+  if (port > 0 && listenSocket >= 0 && ::listen(listenSocket, SOMAXCONN) != 0) {
+    spdlog::warn("could not raise the listen backlog; bursts of new connections may be dropped");
+  }
+  return port;
 }
 
 bool HttpServer::Serve() {

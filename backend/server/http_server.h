@@ -46,6 +46,7 @@ class HttpServer {
   BackendService& service;
   HttpServerOptions options;
   std::unique_ptr<httplib::Server> server;
+  int listenSocket = -1;
 };
 
 }  // namespace handhold::backend
