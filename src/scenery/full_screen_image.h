@@ -1,5 +1,6 @@
 // FullScreenImage: a plain colour over the whole screen, drawn on the interface's layers above the
-// world. Fully transparent it draws nothing. The screen flash tints through one.
+// world. It sorts with the canvases by sortingOrder, and takes no touches. Fully transparent it
+// draws nothing. The screen flash tints through one.
 #pragma once
 
 #include "engine/render/color.h"
