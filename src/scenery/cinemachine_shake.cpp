@@ -33,7 +33,8 @@ void CinemachineShake::Awake() {
 
 void CinemachineShake::ShakeCamera(float duration, float amount) {
   if (engine::NoiseStage* noise = cinemachineBasicMultiChannelPerlin()) {
-    noise->amplitudeGain = amount;
+    // The per-frame fade only runs while time is left, so a shake with none would never end.
+    noise->amplitudeGain = duration > 0 ? amount : 0;
   }
   shakeTimer = duration;
   shakeTimerTotal = duration;

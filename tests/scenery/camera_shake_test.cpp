@@ -97,6 +97,16 @@ TEST_F(CameraShakeTest, WithoutSmoothingTheGainHoldsThenStops) {
   EXPECT_EQ(Gain(), 0);
 }
 
+TEST_F(CameraShakeTest, AShakeWithNoDurationDoesNotShake) {
+  const engine::Vec3 rest = View();
+  for (float duration : {0.0f, -1.0f}) {
+    CinemachineShake::ShakeCamera(duration, 3);
+    t.Step(3);
+    EXPECT_EQ(Gain(), 0);
+    EXPECT_EQ(View(), rest);
+  }
+}
+
 TEST_F(CameraShakeTest, APausedGameHoldsTheShake) {
   CinemachineShake::ShakeCamera(0.4f, 3);
   t.Step(6);
