@@ -10,3 +10,9 @@ const bool kEnvironmentSet = [] {
   return true;
 }();
 }  // namespace
+
+// Fontconfig (through SDL_ttf and librsvg) keeps its parsed configuration for the life of the
+// process and never frees it; the leak checker of the sanitizer build passes over that library.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig.so\n";
+}
