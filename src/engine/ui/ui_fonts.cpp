@@ -3,41 +3,42 @@
 #include "engine/core/engine.h"
 #include "engine/render/render_system.h"
 #include "engine/render/renderer.h"
-#include "engine/text/text_textures.h"
 
 namespace engine {
 
-UiFonts::UiFonts(Engine& engine) : engine_(engine) {}
+UiFonts::UiFonts(Engine& engine) : engine_(engine) {
+  // Made first, the render system is destroyed after this, so the destructor can still ask it
+  // which renderer is attached.
+  engine.System<RenderSystem>();
+}
 
-UiFonts::~UiFonts() = default;
+UiFonts::~UiFonts() {
+  if (!cache_) return;
+  Renderer* renderer = engine_.System<RenderSystem>().GetRenderer();
+  if (renderer && cache_->Store() == &renderer->Textures()) cache_->Clear();
+}
 
 UiFonts& UiFonts::Of(Engine& engine) {
   return engine.System<UiFonts>();
 }
 
+void UiFonts::Open() {
+  if (fonts_) return;
+  fonts_ = std::make_unique<FontLibrary>();
+  renderer_ = std::make_unique<TextRenderer>(*fonts_);
+  cache_ = std::make_unique<UiTextCache>(*renderer_);
+}
+
 TextSize UiFonts::Measure(std::string_view text, const TextStyle& style) {
-  if (!fonts_) {
-    fonts_ = std::make_unique<FontLibrary>();
-    renderer_ = std::make_unique<TextRenderer>(*fonts_);
-  }
+  Open();
   return renderer_->Measure(text, style);
 }
 
 TextureHandle UiFonts::Texture(std::string_view text, const TextStyle& style) {
   Renderer* renderer = engine_.System<RenderSystem>().GetRenderer();
   if (!renderer || text.empty()) return {};
-  if (!fonts_) {
-    fonts_ = std::make_unique<FontLibrary>();
-    renderer_ = std::make_unique<TextRenderer>(*fonts_);
-  }
-  if (!textures_ || texturesFor_ != &renderer->Textures()) {
-    // The old cache releases its textures in the old store: renderers are swapped while both
-    // live, and the engine always goes before its renderer.
-    textures_.reset();
-    textures_ = std::make_unique<TextTextures>(*renderer_, renderer->Textures());
-    texturesFor_ = &renderer->Textures();
-  }
-  return textures_->Get(text, style);
+  Open();
+  return cache_->Get(renderer->Textures(), text, style);
 }
 
 }  // namespace engine

@@ -1,7 +1,8 @@
 // UiFonts: the interface's text as textures, for every UiText of an engine: the game's font
 // (opened on first use), the renderer and its string cache. The cache follows the render
-// system's renderer, so a new window (a new texture store) gets its own. The cache releases its
-// textures when it goes, so the engine must be destroyed before its renderer (the app does so).
+// system's renderer: a new window (a new texture store) gets a fresh cache, and the old one's
+// textures are left to their store. When the engine goes, the textures are released only if
+// their renderer is still attached; detach a renderer before destroying it.
 #pragma once
 
 #include <memory>
@@ -12,11 +13,11 @@
 #include "engine/text/font_library.h"
 #include "engine/text/text_renderer.h"
 #include "engine/text/text_style.h"
+#include "engine/ui/ui_text_cache.h"
 
 namespace engine {
 
 class Engine;
-class TextTextures;
 class TextureStore;
 
 class UiFonts : public EngineSystem {
@@ -32,11 +33,12 @@ class UiFonts : public EngineSystem {
   TextSize Measure(std::string_view text, const TextStyle& style);
 
  private:
+  void Open();
+
   Engine& engine_;
   std::unique_ptr<FontLibrary> fonts_;
   std::unique_ptr<TextRenderer> renderer_;
-  std::unique_ptr<TextTextures> textures_;
-  const TextureStore* texturesFor_ = nullptr;
+  std::unique_ptr<UiTextCache> cache_;
 };
 
 }  // namespace engine

@@ -10,6 +10,10 @@ void UiToggle::Awake() {
   UpdateGraphic();
 }
 
+void UiToggle::Start() {
+  UpdateGraphic();
+}
+
 void UiToggle::OnEnable() {
   if (UiToggleGroup* g = group_.Get()) g->Register(*this);
 }
@@ -41,7 +45,10 @@ void UiToggle::SetIsOnWithoutNotify(bool on) {
 }
 
 void UiToggle::Set(bool on, bool notify) {
-  if (on == isOn_) return;
+  if (on == isOn_) {
+    UpdateGraphic();  // the check mark may have been assigned since
+    return;
+  }
   UiToggleGroup* group = group_.Get();
   if (!on && group && !group->allowSwitchOff && IsActiveAndEnabled()) {
     // The group needs one on: only turning another on switches this one off.

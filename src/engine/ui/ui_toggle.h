@@ -27,6 +27,7 @@ class UiToggle : public UiSelectable {
 
  protected:
   void Awake() override;
+  void Start() override;
   void OnEnable() override;
   void OnDisable() override;
 
