@@ -181,6 +181,11 @@ TEST_F(MusicPlayerTest, TheGamesTracksPlayOnTheMusicStream) {
   EXPECT_EQ(Mix_PlayingMusic(), 1);
   EXPECT_EQ(music.musicSource->Clip(), songs.gameOver);
   EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME);
+  t.GetEngine().SetAppPaused(true);
+  EXPECT_EQ(Mix_PausedMusic(), 1);
+  t.GetEngine().SetAppPaused(false);
+  EXPECT_EQ(Mix_PausedMusic(), 0);
+  EXPECT_EQ(Mix_PlayingMusic(), 1);
 }
 
 }  // namespace
