@@ -80,6 +80,7 @@ class GameManager : public engine::Component {
   void Awake() override;
   void Start() override;
   void Update() override;
+  void OnDestroy() override;
 
  private:
   void CreatePowerupTimers();

@@ -1,0 +1,272 @@
+#include "mountain/game_manager.h"
+
+#include <cmath>
+#include <limits>
+#include <random>
+
+#include <spdlog/spdlog.h>
+
+#include "audio/music_player.h"
+#include "audio/sound_effect_manager.h"
+#include "climber/player_character.h"
+#include "climber/player_controller.h"
+#include "core/main.h"
+#include "core/pause_manager.h"
+#include "customisation/currency_and_unlocks.h"
+#include "engine/core/engine.h"
+#include "engine/core/scene_object.h"
+#include "engine/diagnostics/run_summary.h"
+#include "engine/input/input.h"
+#include "mountain/powerup_timer.h"
+#include "mountain/run_figures.h"
+
+namespace handhold {
+
+float GameManager::mountainHeight = 100;
+float GameManager::difficultyLevel = 1;
+
+namespace {
+
+// Height of the environment changes of the endless climb and the tutorial: never reached.
+constexpr float kUnreachedLayerHeight = 100000;
+constexpr const char* kSummarySection = "run";
+// Seconds of effect a debug key gives a powerup.
+constexpr float kDebugPowerupSeconds = 10;
+// The base seeds debug mode draws from: [kDebugSeedMin, kDebugSeedMax).
+constexpr int kDebugSeedMin = 123;
+constexpr int kDebugSeedMax = 456789;
+
+GameMode CurrentMode() {
+  const Main* main = Main::instance.Get();
+  return main != nullptr ? main->currentGameMode : GameMode::Infinite;
+}
+
+// Whole tens below the fraction of the summit, in single precision as the environments expect.
+float LayerHeight(float summit, float fraction) {
+  return std::floor(summit * fraction / 10.0f) * 10.0f;
+}
+
+}  // namespace
+
+PlayerCharacter* GameManager::Player() const {
+  const PlayerController* controller = playerController.Get();
+  return controller != nullptr ? controller->controlledCharacter.Get() : nullptr;
+}
+
+void GameManager::Awake() {
+  if (CurrentMode() == GameMode::FixedHeight) {
+    iceLayerHeight = LayerHeight(mountainHeight, 0.4f);
+    snowLayerHeight = LayerHeight(mountainHeight, 0.75f);
+  } else {
+    mountainHeight = std::numeric_limits<float>::infinity();
+    iceLayerHeight = kUnreachedLayerHeight;
+    snowLayerHeight = kUnreachedLayerHeight;
+  }
+  CreatePowerupTimers();
+  CheckReferences();
+  HandOutReferences();
+  GetEngine().System<engine::RunSummary>().SetSection(
+      kSummarySection, [self = engine::Ref<GameManager>(this)]() -> nlohmann::json {
+        const GameManager* gm = self.Get();
+        return gm != nullptr ? RunFigures(*gm) : nlohmann::json();
+      });
+}
+
+void GameManager::OnDestroy() {
+  GetEngine().System<engine::RunSummary>().RemoveSection(kSummarySection);
+}
+
+void GameManager::Start() {
+  StartNewGame();
+}
+
+void GameManager::CreatePowerupTimers() {
+  for (PowerupType type : kAllPowerupTypes) {
+    PowerupTimer& timer = GetObject().AddComponent<PowerupTimer>();
+    timer.powerupType = type;
+    timer.SetTimer(0, false, false);
+    timer.PowerupTimerComplete.Subscribe(this, &GameManager::PowerupTimerComplete);
+    powerupTimers[type] = &timer;
+  }
+}
+
+void GameManager::CheckReferences() const {
+  const PlayerController* controller = playerController.Get();
+  if (controller == nullptr) {
+    spdlog::error("GameManager lacks PlayerController");
+  } else if (!controller->controlledCharacter) {
+    spdlog::error("playerController lacks controlledCharacter");
+  }
+}
+
+void GameManager::HandOutReferences() {
+  PlayerCharacter* player = Player();
+  if (player == nullptr) return;
+  player->gameManager = this;
+  if (CurrentMode() == GameMode::Tutorial) player->allowFlings = false;
+}
+
+void GameManager::StartNewGame() {
+  Main* main = Main::instance.Get();
+  if (main != nullptr && main->debugModeActive) {
+    std::random_device unseeded;
+    std::uniform_int_distribution<int> seeds(kDebugSeedMin, kDebugSeedMax - 1);
+    Main::SetRandomiserBaseSeed(static_cast<float>(seeds(unseeded)));
+  }
+  difficultyLevel = 1;
+  const GameMode mode = CurrentMode();
+  Main::SetRandomiserSeedOffset(GameModeName(mode));
+  if (MusicPlayer* music = MusicPlayer::instance.Get()) music->PlayGameModeMusic(mode);
+
+  windBlowing = false;
+  coinsCollectedFromPickups = 0;
+  totalCoinsCollected = 0;
+  gameOverHeightClimbed = 0;
+  gameOverTimeTaken = 0;
+  gameOverHeightRemaining = 0;
+
+  if (PlayerCharacter* player = Player()) player->ResetPlayer();
+  if (PlayerController* controller = playerController.Get()) controller->allowedToMove = true;
+  gameActive = true;
+}
+
+void GameManager::GameOver(bool fixedHeightGameComplete) {
+  if (const PlayerCharacter* player = Player()) {
+    gameOverHeightClimbed = player->GetHeightClimbed();
+    gameOverTimeTaken = player->climbedDuration;
+    gameOverHeightRemaining = player->GetHeightRemaining();
+  }
+  if (PlayerController* controller = playerController.Get()) controller->allowedToMove = false;
+  gameActive = false;
+  lastRunCompleted = fixedHeightGameComplete;
+  if (PauseManager* pause = Main::pauseManager.Get()) {
+    pause->PauseGame(false);
+  } else {
+    spdlog::error("GameManager: no PauseManager; the run ends unpaused");
+  }
+
+  if (CurrentMode() == GameMode::Tutorial) {
+    Main::ShowSimpleMessage(
+        "YOU'RE READY!",
+        "You now know all you need to GET CLIMBING! Feel free to explore the CUSTOMISE menu and "
+        "change how you look before trying a real climb!",
+        true, [self = engine::Ref<GameManager>(this)] {
+          if (GameManager* gm = self.Get()) gm->TutorialCompleteOver();
+        });
+    return;
+  }
+
+  if (MusicPlayer* music = MusicPlayer::instance.Get()) {
+    music->PlayGameOverMusic();
+    if (fixedHeightGameComplete) music->DelayQueuedMusic(5);
+  }
+  if (fixedHeightGameComplete) SoundEffectManager::PlayEffect(mountainFullyCLimbedSoundEffect);
+
+  const int coins = (CalcGameOverCoins(fixedHeightGameComplete) + coinsCollectedFromPickups) * 2;
+  totalCoinsCollected = coins;
+  CurrencyAndUnlocks::AddCurrency(coins, true);
+
+  StopRoutine(gameOverRoutine);
+  gameOverRoutine = StartRoutine(GameOverDelay(fixedHeightGameComplete));
+}
+
+int GameManager::CalcGameOverCoins(bool fixedHeightGameComplete) const {
+  switch (CurrentMode()) {
+    case GameMode::Infinite:
+      // nearbyint rounds halves to the even neighbour in the default rounding mode.
+      return static_cast<int>(std::nearbyint(gameOverHeightClimbed / 25.0f));
+    case GameMode::FixedHeight: {
+      if (!fixedHeightGameComplete) return 0;
+      int coins = 15;
+      if (mountainHeight > 300) coins += 5;
+      if (mountainHeight > 400) coins += 5;
+      return coins;
+    }
+    case GameMode::Tutorial:
+      return 0;
+  }
+  return 0;
+}
+
+engine::Routine GameManager::GameOverDelay(bool fixedHeightGameComplete) {
+  // Real time: the game is paused from the end of the run on.
+  co_await engine::WaitRealSeconds{kGameOverDelaySeconds};
+  GameOverDelayFinished.Raise(fixedHeightGameComplete);
+}
+
+void GameManager::TutorialCompleteOver() {
+  if (Main* main = Main::instance.Get()) main->EnterScene(Main::kMainMenuScene);
+}
+
+void GameManager::ActivatePowerup(PowerupType pType, float duration) {
+  spdlog::info("Powerup active, type: {}", PowerupTypeName(pType));
+  auto it = powerupTimers.find(pType);
+  PowerupTimer* timer = it != powerupTimers.end() ? it->second.Get() : nullptr;
+  if (timer == nullptr) {
+    spdlog::error("GameManager has no timer for powerup {}; it is made when the scene starts",
+                  PowerupTypeName(pType));
+    return;
+  }
+  if (timer->IsTimerActive()) {
+    timer->AddTime(duration);
+  } else {
+    timer->ResetTimer(duration);
+  }
+  ApplyPowerupEffect(pType, true);
+}
+
+void GameManager::PowerupTimerComplete(PowerupType pType) {
+  spdlog::info("Powerup turning off, type: {}", PowerupTypeName(pType));
+  ApplyPowerupEffect(pType, false);
+}
+
+void GameManager::ApplyPowerupEffect(PowerupType pType, bool on) {
+  PlayerCharacter* player = Player();
+  if (player == nullptr) return;
+  switch (pType) {
+    case PowerupType::StaminaRegen:
+      player->powerup_StaminaRegenActive = on;
+      break;
+    case PowerupType::HealthRegen:
+      player->powerup_HealthRegenActive = on;
+      break;
+    case PowerupType::Invulnerability:
+      player->powerup_InvulnerabiityActive = on;
+      break;
+    case PowerupType::FlingSpeedBoost:
+      player->powerup_FlingSpeedBoostActive = on;
+      break;
+    case PowerupType::FlingCooldownReduce:
+      player->powerup_FlingCooldownReductionActive = on;
+      player->FlingCooldownReductionPowerupEffect();
+      break;
+    case PowerupType::ReduceObstacles:
+    case PowerupType::CoinBoost:
+    case PowerupType::CoinRain:
+      // These act on the object spawner and the coins, which switch them on themselves.
+      break;
+  }
+}
+
+void GameManager::Update() {
+  HandleDebugKeys();
+}
+
+void GameManager::HandleDebugKeys() {
+  static constexpr std::pair<engine::Key, PowerupType> kKeys[] = {
+      {engine::Key::F1, PowerupType::HealthRegen},
+      {engine::Key::F2, PowerupType::StaminaRegen},
+      {engine::Key::F3, PowerupType::Invulnerability},
+      {engine::Key::F4, PowerupType::FlingSpeedBoost},
+      {engine::Key::F5, PowerupType::FlingCooldownReduce},
+      {engine::Key::F6, PowerupType::ReduceObstacles},
+      {engine::Key::F7, PowerupType::CoinBoost},
+      {engine::Key::F8, PowerupType::CoinRain},
+  };
+  const engine::Input& input = GetEngine().System<engine::Input>();
+  for (const auto& [key, type] : kKeys) {
+    if (input.GetKeyDown(key)) ActivatePowerup(type, kDebugPowerupSeconds);
+  }
+}
+
+}  // namespace handhold

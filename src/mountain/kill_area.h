@@ -1,0 +1,18 @@
+// KillArea: an area beside or below the view that removes whatever drifts into it (hazards and
+// pickups that left play), so nothing piles up out of sight.
+#pragma once
+
+#include "engine/core/component.h"
+
+namespace handhold {
+
+class KillArea : public engine::Component {
+ protected:
+  void OnCollisionBegin(engine::Collider& other) override;
+  void OnTriggerBegin(engine::Collider& other) override;
+
+ private:
+  void Remove(engine::Collider& other);
+};
+
+}  // namespace handhold
