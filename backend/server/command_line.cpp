@@ -44,6 +44,7 @@ std::string ServerUsage() {
          "  --max-body-bytes N            largest request body accepted (default 16384)\n"
          "  --requests-per-minute N       per-session request limit, 0 for none (default 120)\n"
          "  --updates-per-minute N        per-session statistic updates, 0 for none (default 30)\n"
+         "  --concurrent-per-session N    per-session requests at once, 0 for none (default 8)\n"
          "  --log-level LEVEL             trace, debug, info, warn, error or off (default info)\n"
          "  --help                        show this text\n"
          "\n"
@@ -108,6 +109,10 @@ std::variant<ServerCommand, std::string> ParseServerCommandLine(
       if (auto error = needValue()) return *error;
       if (!ParseInt(value, 256, 1 << 24, number)) return "--max-body-bytes wants 256 to 16777216";
       command.http.maxBodyBytes = static_cast<std::size_t>(number);
+    } else if (arg == "--concurrent-per-session") {
+      if (auto error = needValue()) return *error;
+      if (!ParseInt(value, 0, 1'000'000, number)) return fmt::format("{} wants a number", arg);
+      command.service.maxConcurrentRequestsPerSession = number;
     } else if (arg == "--requests-per-minute" || arg == "--updates-per-minute") {
       if (auto error = needValue()) return *error;
       if (!ParseInt(value, 0, 1'000'000'000, number)) return fmt::format("{} wants a number", arg);

@@ -23,7 +23,23 @@ std::string_view TicketOf(const httplib::Request& request) {
 
 void Answer(httplib::Response& response, int status, const json& body) {
   response.status = status;
-  response.set_content(body.dump(), "application/json");
+  // Replace rather than throw on text that is not UTF-8, whatever put it there.
+  response.set_content(body.dump(-1, ' ', false, json::error_handler_t::replace),
+                       "application/json");
+}
+
+// The path as it may appear in a log line: control characters escaped, so a request cannot
+// forge lines of its own.
+std::string LoggablePath(const std::string& path) {
+  std::string text;
+  for (char c : path.substr(0, 200)) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
+      text += fmt::format("\\x{:02x}", static_cast<unsigned char>(c));
+    } else {
+      text += c;
+    }
+  }
+  return text;
 }
 
 void LogRequest(const httplib::Request& request, int status, int code,
@@ -31,8 +47,8 @@ void LogRequest(const httplib::Request& request, int status, int code,
   const double millis =
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
   // Only the method, path and outcome: bodies hold custom ids and headers hold tickets.
-  spdlog::info("{} {} {} code={} {:.2f}ms from {}", request.method, request.path, status, code,
-               millis, request.remote_addr);
+  spdlog::info("{} {} {} code={} {:.2f}ms from {}", request.method, LoggablePath(request.path),
+               status, code, millis, request.remote_addr);
 }
 
 }  // namespace

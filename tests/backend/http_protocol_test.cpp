@@ -4,6 +4,10 @@
 #include <httplib.h>
 
 #include <gtest/gtest.h>
+#include <spdlog/sinks/ostream_sink.h>
+#include <spdlog/spdlog.h>
+
+#include <sstream>
 
 #include "backend/protocol/json_codec.h"
 #include "backend_test_fixture.h"
@@ -65,6 +69,35 @@ TEST_P(HttpProtocolTest, MalformedRequestsGetJsonErrors) {
   const auto health = client.Get("/v1/health");
   ASSERT_TRUE(health);
   EXPECT_EQ(health->status, 200);
+}
+
+TEST_P(HttpProtocolTest, EachRequestIsLoggedOnceWithoutSecrets) {
+  auto captured = std::make_shared<std::ostringstream>();
+  auto sink = std::make_shared<spdlog::sinks::ostream_sink_mt>(*captured);
+  spdlog::default_logger()->sinks().push_back(sink);
+  const auto login =
+      MakeTransport()->LoginWithCustomId({kHandholdTitleId, "secret-device-id", true, true});
+  ASSERT_TRUE(login.Ok());
+  EXPECT_TRUE(MakeTransport()->GetServerTime(login.Value().sessionTicket).Ok());
+  EXPECT_FALSE(MakeTransport()->GetServerTime("wrong-ticket").Ok());
+  httplib::Client client("127.0.0.1", ServerPort());
+  client.Post("/v1/a%0Aforged line", "{}", "application/json");
+  spdlog::default_logger()->sinks().pop_back();
+
+  const std::string log = captured->str();
+  auto count = [&](const std::string& text) {
+    std::size_t n = 0;
+    for (auto at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(count("POST /v1/login 200"), 1u) << log;
+  EXPECT_EQ(count("POST /v1/time 200"), 1u) << log;
+  EXPECT_EQ(count("POST /v1/time 401 code=1001"), 1u) << log;
+  EXPECT_EQ(log.find(login.Value().sessionTicket), std::string::npos);
+  EXPECT_EQ(log.find("wrong-ticket"), std::string::npos);
+  EXPECT_EQ(log.find("secret-device-id"), std::string::npos);
+  EXPECT_EQ(count("\nforged line"), 0u) << "control characters in a path are escaped";
+  EXPECT_EQ(count("/v1/a\\x0aforged line 404"), 1u) << log;
 }
 
 INSTANTIATE_TEST_SUITE_P(Transports, HttpProtocolTest, ::testing::Values(TransportKind::Http),
