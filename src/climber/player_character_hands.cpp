@@ -1,6 +1,7 @@
 // The climber's hand-over-hand moves and what they cost.
 #include <cmath>
 
+#include "audio/sound_effect_manager.h"
 #include "climber/hand.h"
 #include "climber/player_character.h"
 
@@ -50,7 +51,7 @@ void PlayerCharacter::StopMovingHand(HandEnum hand) {
       right->clasping) {
     StopFling();
   }
-  // climbSound plays here through SoundEffectManager.PlayEffect once the audio manager exists.
+  SoundEffectManager::PlayEffect(climbSound);
 }
 
 void PlayerCharacter::OutOfStamina() {

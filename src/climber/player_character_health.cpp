@@ -1,9 +1,20 @@
 // The climber's health: damage, healing, stamina top-ups.
 #include <algorithm>
 
+#include "audio/sound_effect_manager.h"
 #include "climber/player_character.h"
+#include "scenery/cinemachine_shake.h"
+#include "scenery/screen_flash.h"
 
 namespace handhold {
+
+namespace {
+
+constexpr float kHitShakeSeconds = 0.4f;
+constexpr float kHitShakeAmount = 3;
+constexpr float kHitFlashSeconds = 0.15f;
+
+}  // namespace
 
 void PlayerCharacter::RaiseHealthChanged() {
   healthChanged.Raise(currentHealth / maxHealth);
@@ -16,9 +27,14 @@ void PlayerCharacter::DoDamage(float damageToDeal) {
   currentHealth = std::clamp(currentHealth - damageToDeal, 0.0f, maxHealth);
   RaiseHealthChanged();
   if (currentHealth == 0) PlayerDead();
-  // A hit also shakes the camera (CinemachineShake.ShakeCamera(0.4, 3)), flashes the screen
-  // (ScreenFlash.FlashCamera for 0.15 s) and plays one of hurtSounds; those calls go here once
-  // the camera shake, the screen flash and the audio manager exist.
+  if (damageToDeal > 0) {
+    CinemachineShake::ShakeCamera(kHitShakeSeconds, kHitShakeAmount);
+    ScreenFlash::FlashCamera(std::nullopt, kHitFlashSeconds);
+    if (!hurtSounds.empty()) {
+      auto pick = std::uniform_int_distribution<size_t>(0, hurtSounds.size() - 1);
+      SoundEffectManager::PlayEffect(hurtSounds[pick(cosmeticRandom)]);
+    }
+  }
   SetMouthSprite();
 }
 

@@ -3,6 +3,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "audio/sound_effect_manager.h"
 #include "climber/body.h"
 #include "climber/hand.h"
 #include "climber/player_character.h"
@@ -58,7 +59,7 @@ void PlayerCharacter::Fling() {
   }
   ReleaseBothHands();
   if (Body* b = bodyComponent.Get()) b->Fling();
-  // flingSound plays here through SoundEffectManager.PlayEffect once the audio manager exists.
+  SoundEffectManager::PlayEffect(flingSound);
   currentlyFlinging = true;
   flingReady = false;
   auto& chosen = powerup_FlingSpeedBoostActive ? flingSpeedSequenceWithPowerup : flingSpeedSequence;
@@ -87,7 +88,7 @@ void PlayerCharacter::StopFling() {
   ClaspBothHands();
   if (Body* b = bodyComponent.Get()) b->StopFling();
   if (Speedometer* s = speedometer.Get()) s->ResetSpeed();
-  // climbSound plays here through SoundEffectManager.PlayEffect once the audio manager exists.
+  SoundEffectManager::PlayEffect(climbSound);
   currentlyFlinging = false;
   spdlog::info("stop fling");
   // The recharge counts from the end of the fling.
@@ -97,7 +98,7 @@ void PlayerCharacter::StopFling() {
 void PlayerCharacter::FlingRecharged() {
   spdlog::info("Fling ready!");
   flingReady = true;
-  // flingReadySound plays here through SoundEffectManager.PlayEffect once the audio manager exists.
+  SoundEffectManager::PlayEffect(flingReadySound);
   FlingHasRecharged.Raise();
 }
 
@@ -115,7 +116,7 @@ float PlayerCharacter::GetFlingCooldownValue() const {
 }
 
 void PlayerCharacter::DodgeRight() {
-  // dodgeSound plays here through SoundEffectManager.PlayEffect once the audio manager exists.
+  SoundEffectManager::PlayEffect(dodgeSound);
   currentlyDodging = true;
   dodgeMovement = true;
   currentDodgeSpeed = dodgeSideSpeed;
@@ -124,7 +125,7 @@ void PlayerCharacter::DodgeRight() {
 }
 
 void PlayerCharacter::DodgeLeft() {
-  // dodgeSound plays here through SoundEffectManager.PlayEffect once the audio manager exists.
+  SoundEffectManager::PlayEffect(dodgeSound);
   currentlyDodging = true;
   dodgeMovement = true;
   currentDodgeSpeed = dodgeSideSpeed;
@@ -155,7 +156,7 @@ void PlayerCharacter::DodgeTravel(float dt) {
 }
 
 void PlayerCharacter::Slip(float overrideSlipTime) {
-  // slipSound plays here, even for a slip while slipping, once the audio manager exists.
+  SoundEffectManager::PlayEffect(slipSound);
   if (slipping) return;
   spdlog::info("SLIP!");
   slipping = true;

@@ -24,6 +24,9 @@ void SwipeInputManager::Update() {
       currentTrackedTouches.push_back({touch.fingerId, touch.position, now});
     } else if (touch.phase == engine::TouchPhase::Ended) {
       TouchEnded(touch.fingerId, touch.position);
+    } else if (touch.phase == engine::TouchPhase::Cancelled) {
+      // Never a swipe; its record must not stand in for that finger id's next landing.
+      std::erase(currentTrackedTouches, SwipeStruct{touch.fingerId, {}, 0});
     }
   }
 }
