@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <regex>
 
@@ -147,6 +148,49 @@ TEST_F(ServerProcessTest, AcknowledgedWritesSurviveKill9) {
   ASSERT_TRUE(summary.Ok());
   EXPECT_EQ(summary.Value().functionResult["PlayerScore"], 4321);
   EXPECT_EQ(summary.Value().functionResult["TotalPlayerCount"], "1");
+}
+
+TEST_F(ServerProcessTest, AKillDuringAStreamOfWritesLosesNothingAcknowledged) {
+  for (int round = 0; round < 3; ++round) {
+    std::string url;
+    auto server = Start(url);
+    const std::string device = "device-" + std::to_string(round);
+    std::atomic<std::int32_t> acknowledged{-1};
+    std::atomic<bool> stop{false};
+    std::vector<std::thread> writers;
+    // Several writers so the kill can land inside a commit shared by many updates.
+    for (int w = 0; w < 4; ++w) {
+      writers.emplace_back([&, w] {
+        HttpTransport transport(url);
+        const auto login = transport.LoginWithCustomId(
+            {kHandholdTitleId, device + "-" + std::to_string(w), true, true});
+        if (!login.Ok()) return;
+        for (std::int32_t value = 1; !stop; ++value) {
+          if (!transport
+                   .UpdatePlayerStatistics(login.Value().sessionTicket, {{{kInfiniteClimb, value}}})
+                   .Ok()) {
+            return;
+          }
+          if (w == 0) acknowledged = value;
+        }
+      });
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(150 + 70 * round));
+    server->Signal(SIGKILL);
+    stop = true;
+    for (auto& writer : writers) writer.join();
+    ASSERT_GT(acknowledged.load(), 0) << "no write was acknowledged before the kill";
+
+    server = Start(url);
+    HttpTransport reader(url);
+    const auto login = reader.LoginWithCustomId({kHandholdTitleId, device + "-0", false, true});
+    ASSERT_TRUE(login.Ok());
+    const auto page = reader.GetLeaderboardAroundPlayer(login.Value().sessionTicket,
+                                                        {kInfiniteClimb, 1, std::nullopt});
+    ASSERT_TRUE(page.Ok());
+    ASSERT_EQ(page.Value().entries.size(), 1u);
+    EXPECT_GE(page.Value().entries[0].statValue, acknowledged.load()) << "round " << round;
+  }
 }
 
 TEST_F(ServerProcessTest, OperatorBanReachesTheRunningServerAndSigtermStopsIt) {

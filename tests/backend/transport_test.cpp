@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "backend/service/secure_random.h"
 #include "backend_test_fixture.h"
+#include "online/transport/backend_client_factory.h"
 #include "online/transport/http_transport.h"
 
 namespace handhold::backend::test {
@@ -140,6 +142,25 @@ TEST(HttpTransportTest, TransportProblemsBecomeLogOutFailures) {
     EXPECT_EQ(result.Error().code, static_cast<int>(c.code))
         << c.what << ": " << result.Error().message;
   }
+}
+
+TEST(BackendClientFactoryTest, EmbeddedBackendLivesInTheDataDirectoryWithTheGivenClock) {
+  const auto folder =
+      std::filesystem::temp_directory_path() / ("handhold-factory-test-" + RandomHex(8)) / "data";
+  {
+    auto client = MakeBackendClient({"", folder, At("2026-03-08T23:59:58Z")});
+    const auto login = Await<LoginResult>(*client, [&](auto ok, auto fail) {
+      client->LoginWithCustomId({kHandholdTitleId, "device-1", true, true}, ok, fail);
+    });
+    ASSERT_TRUE(login.Ok()) << login.Error().message;
+    const auto time = Await<ServerTimeResult>(
+        *client, [&](auto ok, auto fail) { client->GetServerTime(ok, fail); });
+    ASSERT_TRUE(time.Ok());
+    EXPECT_GE(time.Value().time, At("2026-03-08T23:59:58Z"));
+    EXPECT_LT(time.Value().time, At("2026-03-09T00:01:00Z")) << "it starts there and runs on";
+  }
+  EXPECT_TRUE(std::filesystem::exists(folder / kEmbeddedBackendFile));
+  std::filesystem::remove_all(folder.parent_path());
 }
 
 }  // namespace
