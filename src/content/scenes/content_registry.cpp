@@ -2,18 +2,31 @@
 
 #include <fmt/format.h>
 
+#include "content/game/game_scene.h"
+#include "content/game/main_game_instance.h"
 #include "content/scenes/falling_rocks_scene.h"
 #include "content/scenes/hello_scene.h"
+#include "core/main.h"
 #include "engine/core/engine.h"
 
 namespace handhold {
 
 namespace {
-// Until the menus exist the game opens on the smallest scene that shows the loop running.
-constexpr const char* kFirstScene = kFallingRocksSceneName;
+// Until the menus exist the game opens on a run.
+constexpr const char* kFirstScene = Main::kGameScene;
+
+// The mode a --mode name stands for (the command line has checked the spelling).
+GameMode ModeNamed(const std::string& name) {
+  for (GameMode mode : {GameMode::Infinite, GameMode::FixedHeight, GameMode::Tutorial}) {
+    if (name == GameModeName(mode)) return mode;
+  }
+  return GameMode::Infinite;
+}
 }  // namespace
 
 void RegisterContent(engine::Engine& engine) {
+  RegisterMainGameInstance(engine);
+  RegisterGameContent(engine);
   engine.Scenes().Register(kHelloSceneName, BuildHelloScene);
   engine.Scenes().Register(kFallingRocksSceneName, BuildFallingRocksScene);
 }
@@ -25,6 +38,8 @@ bool StartContent(engine::Engine& engine, const LaunchOptions& options, std::str
     *error = fmt::format("there is no scene \"{}\"; try --scene {}", scene, kFirstScene);
     return false;
   }
+  Main* main = Main::LoadMain(engine);
+  if (main != nullptr && options.mode) main->currentGameMode = ModeNamed(*options.mode);
   engine.LoadScene(scene);
   return true;
 }

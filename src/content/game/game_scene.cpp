@@ -1,0 +1,115 @@
+#include "content/game/game_scene.h"
+
+#include "audio/game_audio.h"
+#include "audio/music_player.h"
+#include "climber/climber_builder.h"
+#include "climber/player_character.h"
+#include "climber/player_controller.h"
+#include "climber/swipe_input_manager.h"
+#include "content/audio/sound_bank.h"
+#include "content/game/climbing_wall.h"
+#include "content/game/game_scene_layout.h"
+#include "content/game/game_sounds.h"
+#include "content/game/next_run_key.h"
+#include "core/main.h"
+#include "engine/core/engine.h"
+#include "engine/core/scene.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/camera.h"
+#include "mountain/floor.h"
+#include "mountain/game_manager.h"
+#include "mountain/kill_area.h"
+#include "scenery/game_camera_rig.h"
+#include "scenery/screen_flash_overlay.h"
+
+namespace handhold {
+
+namespace {
+
+using Layout = GameSceneLayout;
+
+// The floor: a static trigger under the climber's start that sends a falling climber back.
+void AddFloor(engine::Scene& scene) {
+  engine::SceneObject& floor = scene.CreateObject("Floor");
+  floor.GetTransform().SetPosition({0, Layout::kFloorTop - Layout::kFloorSize.y / 2, 0});
+  auto& shape = floor.AddComponent<engine::BoxCollider>(Layout::kFloorSize);
+  shape.SetTrigger(true);
+  shape.SetCollisionFilter(Layout::kFloorCategory, Layout::kDefaultCategory);
+  floor.AddComponent<Floor>();
+}
+
+// A kill area riding with the view: a kinematic trigger, so it sees what it sweeps over.
+void AddKillArea(engine::Engine& engine, engine::SceneObject& view, const char* name,
+                 engine::Vec3 offset, engine::Vec2 size) {
+  engine::SceneObject& area = engine.CreateObject(name, &view);
+  area.GetTransform().SetLocalPosition(offset);
+  area.AddComponent<engine::RigidBody>(engine::BodyType::Kinematic);
+  auto& shape = area.AddComponent<engine::BoxCollider>(size);
+  shape.SetTrigger(true);
+  shape.SetCollisionFilter(Layout::kKillAreaCategory, Layout::kDefaultCategory);
+  area.AddComponent<KillArea>();
+}
+
+void AddMusic(engine::Scene& scene) {
+  const SoundBank& sounds = GameSounds();
+  MusicTracks tracks{sounds.Music("title"), sounds.Music("tute"), sounds.Music("gameOver"),
+                     sounds.Music("regularClimb"), sounds.Music("dramaticClimb")};
+  AddMusicPlayer(scene.CreateObject("Music"), tracks);
+}
+
+}  // namespace
+
+void RegisterGameContent(engine::Engine& engine) {
+  engine.Scenes().Register(Main::kGameScene, BuildGameScene);
+}
+
+void BuildGameScene(engine::Scene& scene) {
+  engine::Engine& engine = scene.GetEngine();
+
+  AddMusic(scene);
+
+  PlayerCharacter& climber = BuildClimber(engine);
+  climber.startPos = Layout::kClimberStart;
+  climber.GetTransform().SetPosition(Layout::kClimberStart);
+
+  GameCameraSettings cameraSettings;
+  cameraSettings.follow = &climber.GetObject();
+  cameraSettings.followOffset = Layout::kCameraFollowOffset;
+  cameraSettings.showDebugMessages = false;
+  GameCameraRig rig = BuildGameCamera(scene, cameraSettings);
+  BuildScreenFlash(scene);
+
+  engine::SceneObject& view = rig.camera.GetObject();
+  AddKillArea(engine, view, "KillAreaBottom", Layout::kKillAreaBottom, Layout::kKillAreaBottomSize);
+  AddKillArea(engine, view, "KillAreaLeft", {-Layout::kKillAreaSideX, 0, 0},
+              Layout::kKillAreaSideSize);
+  AddKillArea(engine, view, "KillAreaRight", {Layout::kKillAreaSideX, 0, 0},
+              Layout::kKillAreaSideSize);
+  // The object spawner stands here once it exists: above the view's top edge, travelling with it.
+  engine.CreateObject("SpawnerAnchor", &view)
+      .GetTransform()
+      .SetLocalPosition(Layout::kSpawnerAnchor);
+
+  AddFloor(scene);
+
+  engine.Build([&] {
+    engine::SceneObject& input = scene.CreateObject("PlayerController");
+    input.AddComponent<SwipeInputManager>();
+    auto& controller = input.AddComponent<PlayerController>();
+    controller.controlledCharacter = &climber;
+
+    engine::SceneObject& run = scene.CreateObject("GameManager");
+    auto& gameManager = run.AddComponent<GameManager>();
+    gameManager.playerController = &controller;
+    gameManager.mountainFullyCLimbedSoundEffect = GameSounds().Effect("mountainClimbed");
+    run.AddComponent<NextRunKey>().gameManager = &gameManager;
+
+    engine::SceneObject& wallObject = scene.CreateObject("ClimbingWall");
+    auto& wall = wallObject.AddComponent<ClimbingWall>();
+    wall.gameManager = &gameManager;
+    wall.bottomY = Layout::kGroundTop - ClimbingWall::kPieceHeight;
+  });
+}
+
+}  // namespace handhold

@@ -1,0 +1,29 @@
+#include "content/game/main_game_instance.h"
+
+#include "audio/game_audio.h"
+#include "content/audio/sound_bank.h"
+#include "content/game/game_sounds.h"
+#include "core/loading_screen.h"
+#include "core/main.h"
+#include "core/pause_manager.h"
+#include "engine/audio/audio_system.h"
+#include "engine/core/engine.h"
+
+namespace handhold {
+
+void RegisterMainGameInstance(engine::Engine& engine) {
+  engine.Templates().Register(Main::kTemplateName, [](engine::SceneObject& root) {
+    engine::Engine& e = root.GetEngine();
+    root.AddComponent<Main>().audioMixer = &engine::AudioSystem::Of(e).Mixer();
+    root.AddComponent<PauseManager>();
+    e.CreateObject("LoadingCover", &root).AddComponent<LoadingScreen>();
+    // Effects play from any scene, so their manager lives on the root.
+    const SoundBank& sounds = GameSounds();
+    AddSoundEffectManager(
+        e.CreateObject("SoundEffects", &root),
+        {sounds.Effect("buttonClick"), sounds.Effect("upgrade"), sounds.Effect("confirm"),
+         sounds.Effect("purchase"), sounds.Effect("fail"), sounds.Effect("popupMessage")});
+  });
+}
+
+}  // namespace handhold
