@@ -2,12 +2,16 @@
 
 #include <algorithm>
 
+#include "engine/core/scene_object.h"
 #include "engine/ui/layout_rect.h"
 
 namespace engine {
 
 void LinearLayoutGroup::Apply() {
   const std::vector<LayoutRect*> children = LayoutChildren();
+  if (fitToChildren && !(vertical_ ? childControlHeight : childControlWidth)) {
+    FitToChildren(children);
+  }
   if (children.empty()) return;
   const Rect inner = InnerRect();
   const int n = static_cast<int>(children.size());
@@ -38,6 +42,15 @@ void LinearLayoutGroup::Apply() {
     Place(*children[static_cast<size_t>(i)], topLeft, vertical_ ? Vec2{s.y, s.x} : s);
     cursor += s.x + spacing;
   }
+}
+
+void LinearLayoutGroup::FitToChildren(const std::vector<LayoutRect*>& children) {
+  LayoutRect* own = GetObject().GetComponent<LayoutRect>();
+  if (!own) return;
+  float total = vertical_ ? padding.top + padding.bottom : padding.left + padding.right;
+  for (LayoutRect* child : children) total += vertical_ ? child->Size().y : child->Size().x;
+  if (!children.empty()) total += spacing * static_cast<float>(children.size() - 1);
+  own->SetSizeWithCurrentAnchors(vertical_ ? RectAxis::Vertical : RectAxis::Horizontal, total);
 }
 
 }  // namespace engine

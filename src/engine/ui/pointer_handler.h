@@ -18,6 +18,10 @@ class UiPointerHandler {
   virtual void OnPointerExit(const PointerEvent&) {}
   virtual void OnPointerClick(const PointerEvent&) {}
   virtual void OnDrag(const PointerEvent&) {}
+  // Whether it takes drags (sliders, scroll views). A finger that pressed something else and
+  // then moves beyond the drag threshold is handed to the nearest such handler above it: the
+  // control it pressed hears up (and no click), so rows full of buttons still scroll.
+  virtual bool HandlesDrag() const { return false; }
 };
 
 }  // namespace engine

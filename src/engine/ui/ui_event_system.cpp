@@ -1,5 +1,6 @@
 #include "engine/ui/ui_event_system.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -75,6 +76,22 @@ Component* UiEventSystem::HandlerFor(UiGraphic* graphic) {
   return nullptr;
 }
 
+Component* UiEventSystem::DragHandlerAbove(Component& pressed) {
+  for (SceneObject* o = pressed.GetObject().Parent(); o; o = o->Parent()) {
+    for (const auto& c : o->Components()) {
+      auto* h = dynamic_cast<UiPointerHandler*>(c.get());
+      if (h && h->HandlesDrag() && c->IsActiveAndEnabled()) return c.get();
+    }
+  }
+  return nullptr;
+}
+
+float UiEventSystem::DragThreshold() const {
+  const Input* input = engine_.FindSystem<Input>();
+  if (!input) return 10;
+  return 0.01f * static_cast<float>(std::min(input->ScreenWidth(), input->ScreenHeight()));
+}
+
 UiPointerHandler* UiEventSystem::AsHandler(const Ref<Component>& ref) {
   Component* c = ref.Get();
   if (!c || !c->IsActiveAndEnabled()) return nullptr;
@@ -130,9 +147,19 @@ void UiEventSystem::Route(const Touch& touch) {
       if (auto* h = AsHandler(Ref<Component>(under))) h->OnPointerEnter(event);
     }
     const auto again = fingers_.find(touch.fingerId);
-    if (again != fingers_.end()) {
-      if (auto* h = AsHandler(again->second.pressed)) h->OnDrag(event);
+    if (again == fingers_.end()) return;
+    Finger& finger = again->second;
+    UiPointerHandler* pressed = AsHandler(finger.pressed);
+    if (pressed && !pressed->HandlesDrag() && !finger.handedOver &&
+        Vec2::Distance(touch.position, finger.pressPosition) > DragThreshold()) {
+      if (Component* dragger = DragHandlerAbove(*finger.pressed.Get())) {
+        finger.handedOver = true;
+        finger.pressed = Ref<Component>(dragger);
+        pressed->OnPointerUp(event);
+        pressed = AsHandler(finger.pressed);
+      }
     }
+    if (pressed && pressed->HandlesDrag()) pressed->OnDrag(event);
     return;
   }
   if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Cancelled) {

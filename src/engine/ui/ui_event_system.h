@@ -36,6 +36,8 @@ class UiEventSystem : public EngineSystem {
   // Whether that finger is down this tick and over a raycast target.
   bool IsFingerOverControl(int fingerId) const;
 
+  // How far (pixels) a finger moves before a drag is handed over: 1 % of the shorter screen side.
+  float DragThreshold() const;
   // The handler a finger is pressing, or null.
   Component* PressedBy(int fingerId) const;
 
@@ -47,11 +49,14 @@ class UiEventSystem : public EngineSystem {
     Ref<Component> hovered;
     Vec2 pressPosition;
     Vec2 lastPosition;
+    bool handedOver = false;
   };
 
   // The handler that hears a touch on graphic: the nearest enabled one at or above it.
   static Component* HandlerFor(UiGraphic* graphic);
   static UiPointerHandler* AsHandler(const Ref<Component>& ref);
+  // The nearest handler that takes drags above the one a finger pressed, or null.
+  static Component* DragHandlerAbove(Component& pressed);
   void Route(const Touch& touch);
   void Release(Finger& finger, const PointerEvent& event, bool click);
 

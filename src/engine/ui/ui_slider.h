@@ -35,6 +35,7 @@ class UiSlider : public UiSelectable {
 
   void OnPointerDown(const PointerEvent& event) override;
   void OnDrag(const PointerEvent& event) override;
+  bool HandlesDrag() const override { return true; }
 
  protected:
   void Awake() override;
