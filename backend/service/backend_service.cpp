@@ -590,26 +590,34 @@ void BackendService::WatchOperatorChanges() {
     watcherWake.wait_for(lock, options.operatorPollInterval, [&] { return stopped.load(); });
     if (stopped) break;
     try {
-      std::vector<std::pair<std::int64_t, AccountStatus>> changes;
-      bool disabled = false;
       {
         std::lock_guard storageLock(readerStorageMutex);
         const std::int64_t version = readerStorage->DataVersion();
         if (version == seenVersion) continue;
         seenVersion = version;
-        disabled = readerStorage->GetSetting(kRequestsDisabledSetting, 0) != 0;
-        readerStorage->ForEachStatusChange(
-            lastStatusSeq, [&](std::int64_t id, AccountStatus status, std::int64_t seq) {
-              changes.emplace_back(id, status);
-              lastStatusSeq = std::max(lastStatusSeq, seq);
-            });
       }
       // Checkpoints run here on a connection of their own, off the commit path.
       checkpointStorage->Checkpoint();
-      requestsDisabled = disabled;
-      if (changes.empty()) continue;
-      std::unique_lock state(stateLock);
-      for (const auto& [id, status] : changes) ApplyStatusChange(id, status);
+      // Read and applied as a write job, so this cannot overtake a change made in-process: what
+      // was committed before is in the read, what comes after is applied after.
+      bool disabled = false;
+      std::vector<std::tuple<std::int64_t, AccountStatus, std::int64_t>> changes;
+      commits->Run(
+          [&](Storage& storage) -> std::optional<BackendFailure> {
+            disabled = storage.GetSetting(kRequestsDisabledSetting, 0) != 0;
+            storage.ForEachStatusChange(
+                lastStatusSeq, [&](std::int64_t id, AccountStatus status, std::int64_t seq) {
+                  changes.emplace_back(id, status, seq);
+                });
+            return std::nullopt;
+          },
+          [&](Storage&) {
+            requestsDisabled = disabled;
+            for (const auto& [id, status, seq] : changes) {
+              ApplyStatusChange(id, status);
+              lastStatusSeq = std::max(lastStatusSeq, seq);
+            }
+          });
     } catch (const StorageError& error) {
       spdlog::warn("backend could not read operator changes: {}", error.what());
     }

@@ -116,7 +116,7 @@ class BackendService {
   mutable RateLimiter limiter;
   std::int64_t nextSeq = 1;                 // writer thread only
   std::int64_t lastSessionSweepMillis = 0;  // writer thread only
-  std::int64_t lastStatusSeq = 0;           // watcher thread only
+  std::int64_t lastStatusSeq = 0;           // writer thread only (the watcher's jobs)
 
   std::unique_ptr<CommitQueue> commits;
   std::mutex watcherMutex;
