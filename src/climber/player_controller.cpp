@@ -9,6 +9,7 @@
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/ui/ui_event_system.h"
 
 namespace handhold {
 
@@ -19,6 +20,12 @@ bool OnRightHalf(const engine::Input& input, engine::Vec2 p) {
 }
 bool OnLeftHalf(const engine::Input& input, engine::Vec2 p) {
   return p.x < static_cast<float>(input.ScreenWidth()) / 2;
+}
+
+// A finger on a HUD button or panel is the interface's, not a hand's.
+bool OverControl(engine::Engine& engine, const engine::Touch& touch) {
+  const engine::UiEventSystem* ui = engine.FindSystem<engine::UiEventSystem>();
+  return ui != nullptr && ui->IsPointOverControl(touch.position);
 }
 
 }  // namespace
@@ -85,6 +92,7 @@ bool PlayerController::HandleTouch0(const engine::Touch& touch) {
       break;
     case engine::TouchPhase::Began:
       if (!allowedToMove) return false;
+      if (OverControl(GetEngine(), touch)) break;
       if (pc.currentlyDodging) pc.StopDodging();
       // Mid-fling, the touched side grips at once before it lets go again to move.
       if (pc.currentlyFlinging) {
@@ -135,6 +143,7 @@ bool PlayerController::HandleTouch1(const engine::Touch& touch) {
       break;
     case engine::TouchPhase::Began:
       if (!allowedToMove) return false;
+      if (OverControl(GetEngine(), touch)) break;
       if (pc.currentlyDodging) pc.StopDodging();
       // The newest finger takes over: only one hand moves at a time.
       if (OnRightHalf(input, touch.position) && !movingLeftHand) {

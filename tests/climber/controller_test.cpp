@@ -2,6 +2,11 @@
 #include "climber/player_controller.h"
 #include "climber/swipe_input_manager.h"
 #include "climber_fixture.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/layout_rect.h"
+#include "engine/ui/ui_button.h"
+#include "engine/ui/ui_image.h"
 
 namespace handhold::test {
 namespace {
@@ -122,6 +127,28 @@ TEST_F(Controls, FingersAreIgnoredWhileMovingIsNotAllowed) {
   t.PressKey(engine::Key::Q);
   t.Step();
   EXPECT_EQ(pc->currentHealth, 90);
+}
+
+TEST_F(Controls, AFingerOnAHudButtonMovesNoHand) {
+  // A 200 x 200 button in the bottom-right corner of the screen.
+  engine::SceneObject& canvas = t.Create("HUD");
+  canvas.AddComponent<engine::Canvas>();
+  canvas.AddComponent<engine::CanvasScaler>();
+  engine::SceneObject& button = t.Create("Pause", &canvas);
+  auto& rect = button.AddComponent<engine::LayoutRect>();
+  rect.anchorMin = rect.anchorMax = rect.pivot = {1, 0};
+  rect.sizeDelta = {200, 200};
+  button.AddComponent<engine::UiImage>();
+  button.AddComponent<engine::UiButton>();
+  pc->DodgeRight();
+  t.TouchDown(0, {1000, 80});
+  t.Step();
+  EXPECT_FALSE(controller->movingLeftHand);
+  EXPECT_TRUE(Left().clasping);
+  EXPECT_TRUE(pc->currentlyDodging);  // the landing was not the climber's at all
+  t.TouchDown(1, {800, 900});         // a second finger beside the button takes the hand
+  t.Step();
+  EXPECT_TRUE(controller->movingLeftHand);
 }
 
 TEST_F(Controls, NothingHappensWhileTheRunIsOff) {
