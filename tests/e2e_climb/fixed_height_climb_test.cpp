@@ -1,0 +1,120 @@
+// A whole timed climb: the game scene as the game builds it, a 100 m mountain, and a scripted
+// climber that climbs it through the touch controls. The run must end at the summit, completed,
+// with the time the climb took and the coins a completed climb pays.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include "climb_script.h"
+#include "climber/player_character.h"
+#include "content/scenes/content_registry.h"
+#include "core/main.h"
+#include "core/save_system.h"
+#include "e2e/game_process.h"
+#include "engine/input/input_script.h"
+#include "engine/platform/manual_clock.h"
+#include "engine/services/platform_services.h"
+#include "mountain/game_manager.h"
+#include "support/test_engine.h"
+
+namespace handhold {
+namespace {
+
+constexpr float kSummit = 100;
+constexpr float kTick = 1.0f / 60;
+// A completed climb of a mountain no higher than 300 m pays 15 coins, doubled.
+constexpr int kCompletedClimbCoins = 30;
+
+class FixedHeightClimb : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::random_device rd;
+    dir = std::filesystem::temp_directory_path() / ("handhold_climb_" + std::to_string(rd()));
+    std::filesystem::create_directories(dir);
+    PlayerCharacter::cosmeticRandomSeed = 11;
+    GameManager::mountainHeight = kSummit;
+  }
+  void TearDown() override {
+    GameManager::mountainHeight = 100;
+    PlayerCharacter::cosmeticRandomSeed.reset();
+    std::filesystem::remove_all(dir);
+  }
+
+  std::filesystem::path dir;
+  test::ClimbScript climber;
+};
+
+TEST_F(FixedHeightClimb, AScriptedClimberReachesTheSummitAndIsPaidForACompletedClimb) {
+  engine::test::TestEngine t;
+  engine::Engine& e = t.GetEngine();
+  auto& services = e.System<engine::PlatformServices>();
+  services.dataDirectory = engine::DataDirectory(dir);
+  services.clock = std::make_shared<engine::ManualClock>(engine::TimePoint{});
+  std::string error;
+  ASSERT_TRUE(StartContent(e, {.scene = "GameScene", .mode = "FixedHeight"}, &error)) << error;
+  engine::InputScriptParse script = engine::ParseInputScript(climber.Text());
+  ASSERT_TRUE(script.Ok());
+  t.GetInput().PlayScript(std::move(script.script));
+
+  GameManager* gm = nullptr;
+  int64_t startTick = -1;
+  int slips = 0;
+  ASSERT_TRUE(t.StepUntil(
+      [&] {
+        gm = e.FindComponent<GameManager>();
+        if (gm == nullptr) return false;
+        if (startTick < 0 && gm->gameActive) startTick = e.GetTime().TickCount();
+        if (const PlayerCharacter* pc = gm->Player(); pc != nullptr && pc->slipping) ++slips;
+        return startTick >= 0 && !gm->gameActive;
+      },
+      static_cast<int>(climber.EndTick())))
+      << "the run is still on when the script ends";
+  const int64_t endTick = e.GetTime().TickCount();
+  EXPECT_EQ(slips, 0) << "the script rests enough to keep its stamina";
+
+  EXPECT_EQ(Main::instance->currentGameMode, GameMode::FixedHeight);
+  EXPECT_EQ(endTick, climber.TickPassing(kSummit)) << "the summit ends the run on the spot";
+  EXPECT_TRUE(gm->LastRunCompleted());
+  EXPECT_EQ(gm->gameOverHeightClimbed, kSummit);
+  EXPECT_EQ(gm->gameOverHeightRemaining, 0);
+  // The run counted every tick from its first to the one that reached the top.
+  EXPECT_NEAR(gm->gameOverTimeTaken, (endTick - startTick + 1) * kTick, 1e-3);
+  EXPECT_EQ(gm->totalCoinsCollected, kCompletedClimbCoins);
+  EXPECT_EQ(SaveSystem(dir).LoadPlayerData().currency, kCompletedClimbCoins);
+  EXPECT_EQ(e.GetTime().TimeScale(), 0.0f) << "paused at the end of the run";
+
+  // The game-over delay runs out on real time, then R starts the next run in the same scene.
+  t.Step(90);
+  t.PressKey(engine::Key::R);
+  t.Step(2);
+  EXPECT_TRUE(gm->gameActive);
+  EXPECT_EQ(gm->Player()->climbedHeight, 0);
+  EXPECT_EQ(e.GetTime().TimeScale(), 1.0f);
+}
+
+TEST_F(FixedHeightClimb, TheExecutableClimbsTheSameScriptAndReportsTheRun) {
+  testing::GameProcess game;
+  const auto scriptFile = game.Dir() / "climb.txt";
+  std::ofstream(scriptFile) << climber.Text();
+  const int64_t summitTick = climber.TickPassing(kSummit);
+  testing::GameRun run = game.RunHeadless({"--scene", "GameScene", "--mode", "FixedHeight",
+                                           "--size", "1080x1920", "--input", scriptFile.string(),
+                                           "--ticks", std::to_string(summitTick + 10)});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  ASSERT_TRUE(run.summary.contains("run")) << run.summary.dump(2);
+  const nlohmann::json& figures = run.summary["run"];
+  EXPECT_EQ(figures["mode"], "FixedHeight");
+  EXPECT_EQ(figures["gameActive"], false);
+  EXPECT_EQ(figures["fixedHeightGameComplete"], true);
+  EXPECT_EQ(figures["gameOverHeightClimbed"], kSummit);
+  EXPECT_NEAR(figures["gameOverTimeTaken"].get<double>(), summitTick * kTick, 1e-3)
+      << "the scene starts on the first tick";
+  EXPECT_EQ(figures["totalCoinsCollected"], kCompletedClimbCoins);
+  EXPECT_EQ(figures["currency"], kCompletedClimbCoins);
+}
+
+}  // namespace
+}  // namespace handhold
