@@ -18,6 +18,7 @@
 #include "engine/render/render_system.h"
 #include "engine/render/renderer.h"
 #include "engine/services/art_service.h"
+#include "engine/text/number_format.h"
 #include "engine/services/platform_services.h"
 
 namespace handhold {
@@ -65,6 +66,9 @@ bool GameApp::Start() {
   ro.height = options_.size ? options_.size->height : kDefaultHeight;
   renderer_ = engine::Renderer::Create(ro);
   if (!renderer_) return false;
+
+  // Numbers on screen follow the player's locale ("1,234.5" in English).
+  engine::UseSystemNumberLocale();
 
   engine_ = std::make_unique<engine::Engine>();
   auto& services = engine_->System<engine::PlatformServices>();
