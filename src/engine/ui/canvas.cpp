@@ -58,17 +58,19 @@ void Canvas::UpdateLayout() {
 
 std::vector<UiGraphic*> Canvas::Graphics() const {
   std::vector<UiGraphic*> out;
-  WalkCanvas(*this, [&](UiGraphic& g, const std::optional<Rect>&) { out.push_back(&g); });
+  WalkCanvas(*this, [&](UiGraphic& g, const UiFrame&) { out.push_back(&g); });
   return out;
 }
 
 void Canvas::Draw(const OrthographicCamera&, DrawList& list) {
   UpdateLayout();
   const RenderSystem& render = GetEngine().System<RenderSystem>();
-  UiDrawContext context{list, Key(), ScaleFactor(), render.GetRenderer(), std::nullopt};
+  UiDrawContext context{list, Key(), ScaleFactor(), render.GetRenderer()};
   context.key.depth = 0;  // the interface draws in hierarchy order, whatever the transforms' z
-  WalkCanvas(*this, [&](UiGraphic& g, const std::optional<Rect>& clip) {
-    context.clip = clip;
+  WalkCanvas(*this, [&](UiGraphic& g, const UiFrame& frame) {
+    context.clip = frame.clip;
+    context.local = frame.local;
+    context.toScreen = frame.toScreen;
     g.Populate(context);
   });
 }

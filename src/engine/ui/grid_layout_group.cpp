@@ -30,6 +30,7 @@ void GridLayoutGroup::Apply() {
   const int n = static_cast<int>(children.size());
   const int columns = std::min(ColumnCount(n), n);
   const int rows = (n + columns - 1) / columns;
+  const Rect own = OwnRect();
   const Rect inner = InnerRect();
   const Vec2 block{columns * cellSize.x + (columns - 1) * spacing.x,
                    rows * cellSize.y + (rows - 1) * spacing.y};
@@ -38,7 +39,7 @@ void GridLayoutGroup::Apply() {
   for (int i = 0; i < n; ++i) {
     const int col = i % columns, row = i / columns;
     const Vec2 topLeft{left + col * (cellSize.x + spacing.x), top - row * (cellSize.y + spacing.y)};
-    Place(*children[static_cast<size_t>(i)], topLeft, cellSize);
+    Place(*children[static_cast<size_t>(i)], own, topLeft, cellSize);
   }
 }
 

@@ -14,18 +14,18 @@ std::vector<LayoutRect*> LayoutGroup::LayoutChildren() const {
   return out;
 }
 
-Rect LayoutGroup::InnerRect() const {
+Rect LayoutGroup::OwnRect() const {
   const LayoutRect* own = GetObject().GetComponent<LayoutRect>();
-  if (!own) return {};
-  const Rect r = own->LocalRect();
+  return own ? own->LocalRect() : Rect{};
+}
+
+Rect LayoutGroup::InnerRect() const {
+  const Rect r = OwnRect();
   return Rect(r.x + padding.left, r.y + padding.bottom, r.width - padding.left - padding.right,
               r.height - padding.top - padding.bottom);
 }
 
-void LayoutGroup::Place(LayoutRect& child, Vec2 topLeft, Vec2 size) const {
-  const LayoutRect* own = GetObject().GetComponent<LayoutRect>();
-  if (!own) return;
-  const Rect parent = own->LocalRect();
+void LayoutGroup::Place(LayoutRect& child, const Rect& parent, Vec2 topLeft, Vec2 size) {
   child.anchorMin = child.anchorMax = {0, 1};
   child.sizeDelta = size;
   const Vec2 corner{parent.x, parent.YMax()};

@@ -43,8 +43,11 @@ class LayoutGroup : public Component {
   std::vector<LayoutRect*> LayoutChildren() const;
   // The group's own rectangle less the padding, in its own space.
   Rect InnerRect() const;
-  // Puts child's rectangle with its top-left corner at topLeft (the group's space) at that size.
-  void Place(LayoutRect& child, Vec2 topLeft, Vec2 size) const;
+  // Puts child's rectangle with its top-left corner at topLeft (the group's space, whose own
+  // rectangle is `own`) at that size.
+  static void Place(LayoutRect& child, const Rect& own, Vec2 topLeft, Vec2 size);
+  // The group's own rectangle in its own space.
+  Rect OwnRect() const;
   // 0, 0.5 or 1: how far along the free space the alignment puts the content.
   float AlignX() const;
   float AlignY() const;  // 0 top, 1 bottom

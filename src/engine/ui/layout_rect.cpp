@@ -32,21 +32,29 @@ void FrameOf(const LayoutRect& rect, Rect& local, UiMatrix& toScreen) {
   Rect parentLocal;
   UiMatrix parentToScreen;
   FrameOf(*parent, parentLocal, parentToScreen);
-  const Vec2 pmin = parentLocal.Min();
-  const Vec2 psize{parentLocal.width, parentLocal.height};
-  const Vec2 amin{pmin.x + rect.anchorMin.x * psize.x, pmin.y + rect.anchorMin.y * psize.y};
-  const Vec2 amax{pmin.x + rect.anchorMax.x * psize.x, pmin.y + rect.anchorMax.y * psize.y};
-  const Vec2 size = amax - amin + rect.sizeDelta;
-  const Vec2 anchorRef{amin.x + (amax.x - amin.x) * rect.pivot.x,
-                       amin.y + (amax.y - amin.y) * rect.pivot.y};
-  local = Rect(-rect.pivot.x * size.x, -rect.pivot.y * size.y, size.x, size.y);
-  const Transform& t = rect.GetTransform();
-  const Vec3 scale = t.LocalScale();
-  toScreen = parentToScreen * UiMatrix::Translation(anchorRef + rect.anchoredPosition) *
-             UiMatrix::Rotation(t.LocalRotation()) * UiMatrix::Scale({scale.x, scale.y});
+  rect.FrameInParent(parentLocal, parentToScreen, local, toScreen);
 }
 
 }  // namespace
+
+void LayoutRect::FrameInParent(const Rect& parentLocal, const UiMatrix& parentToScreen, Rect& local,
+                               UiMatrix& toScreen) const {
+  const Vec2 pmin = parentLocal.Min();
+  const Vec2 psize{parentLocal.width, parentLocal.height};
+  const Vec2 amin{pmin.x + anchorMin.x * psize.x, pmin.y + anchorMin.y * psize.y};
+  const Vec2 amax{pmin.x + anchorMax.x * psize.x, pmin.y + anchorMax.y * psize.y};
+  const Vec2 size = amax - amin + sizeDelta;
+  const Vec2 anchorRef{amin.x + (amax.x - amin.x) * pivot.x, amin.y + (amax.y - amin.y) * pivot.y};
+  local = Rect(-pivot.x * size.x, -pivot.y * size.y, size.x, size.y);
+  const Transform& t = GetTransform();
+  const Vec3 scale = t.LocalScale();
+  toScreen = parentToScreen * UiMatrix::Translation(anchorRef + anchoredPosition) *
+             UiMatrix::Rotation(t.LocalRotation()) * UiMatrix::Scale({scale.x, scale.y});
+}
+
+void LayoutRect::Frame(Rect& local, UiMatrix& toScreen) const {
+  FrameOf(*this, local, toScreen);
+}
 
 Rect LayoutRect::LocalRect() const {
   Rect local;

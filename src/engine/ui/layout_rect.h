@@ -33,9 +33,17 @@ class LayoutRect : public Component {
 
   // The rectangle in its own space: the pivot is the origin.
   Rect LocalRect() const;
-  Vec2 Size() const { return LocalRect().Max() - LocalRect().Min(); }
+  Vec2 Size() const {
+    const Rect r = LocalRect();
+    return {r.width, r.height};
+  }
   // Own space to screen pixels (bottom-left origin), through every parent up to the canvas.
   UiMatrix LocalToScreen() const;
+  // Both at once, in one walk up the hierarchy.
+  void Frame(Rect& local, UiMatrix& toScreen) const;
+  // Both from the parent's, without walking up: canvases walk their trees top-down with it.
+  void FrameInParent(const Rect& parentLocal, const UiMatrix& parentToScreen, Rect& local,
+                     UiMatrix& toScreen) const;
   // Corners on the screen: bottom-left, bottom-right, top-right, top-left (of the unrotated
   // rectangle).
   std::array<Vec2, 4> ScreenCorners() const;

@@ -13,6 +13,7 @@ void LinearLayoutGroup::Apply() {
     FitToChildren(children);
   }
   if (children.empty()) return;
+  const Rect own = OwnRect();
   const Rect inner = InnerRect();
   const int n = static_cast<int>(children.size());
   const float along = vertical_ ? inner.height : inner.width;
@@ -39,7 +40,7 @@ void LinearLayoutGroup::Apply() {
     // The group's space has y up; rows run down from the inner top edge.
     const Vec2 topLeft = vertical_ ? Vec2{inner.x + offsetAcross, inner.YMax() - cursor}
                                    : Vec2{inner.x + cursor, inner.YMax() - offsetAcross};
-    Place(*children[static_cast<size_t>(i)], topLeft, vertical_ ? Vec2{s.y, s.x} : s);
+    Place(*children[static_cast<size_t>(i)], own, topLeft, vertical_ ? Vec2{s.y, s.x} : s);
     cursor += s.x + spacing;
   }
 }

@@ -16,11 +16,16 @@ namespace engine {
 
 namespace {
 
-bool Hits(const UiGraphic& graphic, const std::optional<Rect>& clip, Vec2 p) {
-  if (!graphic.raycastTarget) return false;
-  const LayoutRect* rect = graphic.GetLayoutRect();
-  if (!rect || !rect->ContainsScreenPoint(p)) return false;
-  return !clip || (p.x >= clip->x && p.x <= clip->XMax() && p.y >= clip->y && p.y <= clip->YMax());
+bool Hits(const UiGraphic& graphic, const UiFrame& frame, Vec2 p) {
+  if (!graphic.raycastTarget || !frame.toScreen.Invertible()) return false;
+  const std::optional<Rect>& clip = frame.clip;
+  if (clip && !(p.x >= clip->x && p.x <= clip->XMax() && p.y >= clip->y && p.y <= clip->YMax())) {
+    return false;
+  }
+  // Both edges inside, as LayoutRect::ContainsScreenPoint counts them.
+  const Vec2 q = frame.toScreen.InverseApply(p);
+  const Rect& r = frame.local;
+  return q.x >= r.x && q.x <= r.XMax() && q.y >= r.y && q.y <= r.YMax();
 }
 
 }  // namespace
@@ -40,8 +45,8 @@ UiGraphic* UiEventSystem::Raycast(Vec2 p) const {
     (*it)->UpdateLayout();
     UiGraphic* top = nullptr;
     // The last hit in drawing order is the one on top.
-    WalkCanvas(**it, [&](UiGraphic& g, const std::optional<Rect>& clip) {
-      if (Hits(g, clip, p)) top = &g;
+    WalkCanvas(**it, [&](UiGraphic& g, const UiFrame& frame) {
+      if (Hits(g, frame, p)) top = &g;
     });
     if (top) return top;
   }

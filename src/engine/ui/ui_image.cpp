@@ -48,10 +48,8 @@ void UiImage::SetNativeSize() {
 }
 
 void UiImage::Populate(UiDrawContext& context) {
-  const LayoutRect* rect = GetLayoutRect();
-  if (!rect) return;
-  Rect local = rect->LocalRect();
-  const UiMatrix m = rect->LocalToScreen();
+  Rect local = context.local;
+  const UiMatrix m = context.toScreen;
   const Color tint = DrawColor();
   const Vec2 spriteSize = SpriteSize(context);
   if (preserveAspect && type != ImageType::Sliced && sprite.texture.Valid()) {

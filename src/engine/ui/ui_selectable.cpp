@@ -27,6 +27,8 @@ Color UiSelectable::StateColor() const {
 }
 
 void UiSelectable::RefreshTint() {
+  // Controls are often given their picture after they are made: find it late.
+  if (!targetGraphic) targetGraphic = Ref<UiGraphic>(GetObject().GetComponent<UiGraphic>());
   if (UiGraphic* g = targetGraphic.Get()) g->SetStateTint(StateColor());
 }
 

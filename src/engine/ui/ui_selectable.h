@@ -16,7 +16,7 @@ class UiGraphic;
 class UiSelectable : public Component, public UiPointerHandler {
  public:
   bool interactable = true;
-  // Tinted by state; the graphic on the same object when left empty.
+  // Tinted by state; the first graphic on the same object when left empty.
   Ref<UiGraphic> targetGraphic;
   Color normalColor = Color::White();
   Color pressedColor{0.78f, 0.78f, 0.78f, 1.0f};

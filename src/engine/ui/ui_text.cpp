@@ -20,6 +20,11 @@ Rgba8 ToRgba8(const Color& c) {
 }  // namespace
 
 TextStyle UiText::StyleFor(float scale) const {
+  const LayoutRect* rect = GetLayoutRect();
+  return StyleFor(scale, rect ? rect->Size().x : 0.0f);
+}
+
+TextStyle UiText::StyleFor(float scale, float width) const {
   TextStyle style;
   style.weight = fontWeight;
   style.size = std::max(1, static_cast<int>(std::lround(fontSize * scale)));
@@ -28,11 +33,7 @@ TextStyle UiText::StyleFor(float scale) const {
       outlineWidth > 0 ? std::max(1, static_cast<int>(std::lround(outlineWidth * scale))) : 0;
   style.outlineColour = ToRgba8(outlineColor);
   style.align = alignment;
-  if (wrap) {
-    if (const LayoutRect* rect = GetLayoutRect()) {
-      style.wrapWidth = std::max(1, static_cast<int>(std::floor(rect->Size().x * scale)));
-    }
-  }
+  if (wrap && width > 0) style.wrapWidth = std::max(1, static_cast<int>(std::floor(width * scale)));
   return style;
 }
 
@@ -44,13 +45,14 @@ Vec2 UiText::PreferredSize() const {
 }
 
 void UiText::Populate(UiDrawContext& context) {
-  const LayoutRect* rect = GetLayoutRect();
-  if (!rect || text.empty() || !context.renderer) return;
+  if (text.empty() || !context.renderer) return;
   const float scale = context.scaleFactor > 0 ? context.scaleFactor : 1.0f;
-  const TextureHandle texture = UiFonts::Of(GetEngine()).Texture(text, StyleFor(scale));
+  const TextureHandle texture =
+      UiFonts::Of(GetEngine()).Texture(text, StyleFor(scale, context.local.width));
   const TextureInfo* info = context.renderer->Textures().Get(texture);
   if (!info) return;
-  const Rect box = rect->LocalRect();
+  const Rect box = context.local;
+  const UiMatrix m = context.toScreen;
   const Vec2 block =
       Vec2{static_cast<float>(info->width), static_cast<float>(info->height)} / scale;
   const float fx = alignment == HAlign::Left ? 0 : alignment == HAlign::Centre ? 0.5f : 1.0f;
@@ -58,7 +60,6 @@ void UiText::Populate(UiDrawContext& context) {
                    : verticalAlignment == VAlign::Middle ? 0.5f
                                                          : 1.0f;
   Vec2 origin{box.x + (box.width - block.x) * fx, box.y + (box.height - block.y) * fy};
-  UiMatrix m = rect->LocalToScreen();
   // Text drawn one texel to one pixel stays sharp only on whole pixels.
   if (m.AxisAligned() && std::abs(m.a - scale) < 1e-4f && std::abs(m.d - scale) < 1e-4f) {
     const Vec2 screen = m.Apply(origin);

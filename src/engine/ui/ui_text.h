@@ -29,8 +29,10 @@ class UiText : public UiGraphic {
   float Alpha() const { return color.a; }
   void SetAlpha(float alpha) { color.a = alpha; }
 
-  // The style the label renders with at that canvas scale.
+  // The style the label renders with at that canvas scale, in a rectangle that wide (canvas
+  // units; by default its own).
   TextStyle StyleFor(float scaleFactor) const;
+  TextStyle StyleFor(float scaleFactor, float width) const;
   // The rendered block's size in canvas units (measured, nothing drawn).
   Vec2 PreferredSize() const;
 
