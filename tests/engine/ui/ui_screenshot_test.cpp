@@ -184,5 +184,28 @@ TEST_F(UiScreenshot, TheDrawnButtonIsWhereTouchesPressIt) {
   EXPECT_TRUE(clicked);
 }
 
+TEST_F(UiScreenshot, ALongLabelWrapsAtItsRectsWidthAndFadesWithoutRedrawing) {
+  LayoutRect& box = AddRect("Message", {{0, 0}, {0, 0}, {0, 0}, {100, 100}, {300, 400}});
+  UiText& message =
+      Label(box, "A score whose run crossed midnight is refused", 40, Color::White(), HAlign::Left);
+  auto drawnWidth = [&] {
+    t.GetEngine().System<RenderSystem>().Render(*renderer);
+    const auto& commands = t.GetEngine().System<RenderSystem>().LastFrame().Commands();
+    const DrawCommand& last = commands.back();  // the message is the last graphic drawn
+    return std::pair{last.corners[1].x - last.corners[0].x, last.corners[0].y - last.corners[3].y};
+  };
+  const auto [wrappedWidth, wrappedHeight] = drawnWidth();
+  EXPECT_LE(wrappedWidth, 150) << "300 units at half a pixel each";
+  EXPECT_GT(wrappedHeight, 60) << "several lines of 20-pixel text";
+  message.wrap = false;
+  EXPECT_GT(drawnWidth().first, 300) << "one long line";
+
+  const size_t textures = renderer->Textures().Count();
+  message.SetAlpha(0.5f);
+  drawnWidth();
+  EXPECT_EQ(t.GetEngine().System<RenderSystem>().LastFrame().Commands().back().color.a, 128);
+  EXPECT_EQ(renderer->Textures().Count(), textures) << "opacity is a tint, not a new texture";
+}
+
 }  // namespace
 }  // namespace engine::testing
