@@ -5,6 +5,7 @@
 
 #include "climber/body.h"
 #include "climber/body_accessory.h"
+#include "climber/climber_effects.h"
 #include "climber/hand.h"
 #include "climber/player_character.h"
 #include "climber/speedometer.h"
@@ -13,6 +14,7 @@
 #include "engine/physics/circle_collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/spring_joint.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/services/art_service.h"
 
@@ -50,6 +52,8 @@ constexpr Vec2 kFaceSize{1.4f, 1.3f};
 constexpr Vec2 kEyeSize{0.42f, 0.42f};
 constexpr Vec2 kMouthSize{0.6f, 0.4f};
 constexpr Vec2 kHandSize{0.7f, 0.7f};
+constexpr Vec2 kDustSize{0.8f, 0.56f};
+constexpr Vec2 kSparkleSize{0.3f, 0.3f};
 // The body's hit box: the torso and the head above it.
 constexpr Vec2 kBodyHitSize{1.4f, 2.2f};
 constexpr Vec2 kBodyHitOffset{0, 0.4f};
@@ -90,6 +94,46 @@ engine::RigidBody& AddEye(engine::Engine& engine, engine::SceneObject& face,
   return body;
 }
 
+// A puff of dust that scrapes off a slipping hand and drifts down.
+engine::ParticleSystem& AddDust(engine::Engine& engine, engine::SceneObject& hand) {
+  engine::SceneObject& object = engine.CreateObject("Dust", &hand);
+  auto& dust = object.AddComponent<engine::ParticleSystem>();
+  dust.texture = engine::ArtService::Of(engine).Texture("effects/dust_puff", kDustSize);
+  engine::ParticleSettings& s = dust.settings;
+  s.lifetimeMin = 0.35f;
+  s.lifetimeMax = 0.55f;
+  s.velocityMin = {-1.2f, -0.4f};
+  s.velocityMax = {1.2f, 0.8f};
+  s.gravity = {0, -2};
+  s.startSize = 0.35f;
+  s.endSize = 0.7f;
+  s.maxParticles = 16;
+  dust.sortingOrder = ClimberLayout::kHandOrder + 1;
+  return dust;
+}
+
+// Sparkles left hanging in the air below a flinging climber.
+engine::ParticleSystem& AddTrail(engine::Engine& engine, engine::SceneObject& root) {
+  engine::SceneObject& object = engine.CreateObject("FlingTrail", &root);
+  // From under the torso, so the climber does not hide its own trail.
+  object.GetTransform().SetLocalPosition({0, -0.6f, 0});
+  auto& trail = object.AddComponent<engine::ParticleSystem>();
+  trail.texture = engine::ArtService::Of(engine).Texture("effects/sparkle", kSparkleSize);
+  engine::ParticleSettings& s = trail.settings;
+  s.lifetimeMin = 0.2f;
+  s.lifetimeMax = 0.35f;
+  s.velocityMin = {-0.3f, -0.3f};
+  s.velocityMax = {0.3f, 0.3f};
+  s.startColor = engine::Color{1, 1, 1, 0.8f};
+  s.startSize = 0.45f;
+  s.endSize = 0.15f;
+  s.emissionRate = 45;
+  s.looping = true;
+  s.maxParticles = 32;
+  trail.sortingOrder = ClimberLayout::kTorsoOrder - 1;
+  return trail;
+}
+
 Hand& AddHand(engine::Engine& engine, engine::SceneObject& root, const char* name, float x,
               bool mirrored) {
   engine::SceneObject& object = engine.CreateObject(name, &root);
@@ -127,11 +171,11 @@ PlayerCharacter& BuildClimber(engine::Engine& engine, engine::SceneObject* paren
     hitBox.SetTrigger(true);
     Body& body = bodyObject.AddComponent<Body>();
     body.bodyCollider = &hitBox;
-    AddRenderer(bodyObject, Picture(art, "climber/climber_body", kTorsoSize),
-                ClimberLayout::kTorsoOrder);
     pc.body = &bodyObject;
+    engine::SceneObject& look = engine.CreateObject("Look", &bodyObject);
+    AddRenderer(look, Picture(art, "climber/climber_body", kTorsoSize), ClimberLayout::kTorsoOrder);
 
-    engine::SceneObject& face = engine.CreateObject("Face", &bodyObject);
+    engine::SceneObject& face = engine.CreateObject("Face", &look);
     face.GetTransform().SetLocalPosition(Vec3(ClimberLayout::kFace));
     auto& faceBody = face.AddComponent<engine::RigidBody>(engine::BodyType::Kinematic);
     pc.baseFace = &AddRenderer(face, Picture(art, "climber/climber_face", kFaceSize),
@@ -149,7 +193,7 @@ PlayerCharacter& BuildClimber(engine::Engine& engine, engine::SceneObject* paren
     mouth.GetTransform().SetLocalPosition(Vec3(ClimberLayout::kMouth - ClimberLayout::kFace));
     pc.mouth = &AddRenderer(mouth, pc.mouthHappy, ClimberLayout::kFeatureOrder);
 
-    engine::SceneObject& accessoryObject = engine.CreateObject("Accessory", &bodyObject);
+    engine::SceneObject& accessoryObject = engine.CreateObject("Accessory", &look);
     AddRenderer(accessoryObject, Sprite{}, ClimberLayout::kAccessoryOrder);
     BodyAccessory& accessory = accessoryObject.AddComponent<BodyAccessory>();
     for (size_t i = 0; i < kAccessories.size(); ++i) {
@@ -161,6 +205,13 @@ PlayerCharacter& BuildClimber(engine::Engine& engine, engine::SceneObject* paren
 
     pc.leftHand = &AddHand(engine, root, "LeftHand", ClimberLayout::kHandX, true);
     pc.rightHand = &AddHand(engine, root, "RightHand", -ClimberLayout::kHandX, false);
+
+    ClimberEffects& effects = root.AddComponent<ClimberEffects>();
+    effects.look = &look;
+    effects.flingTrail = &AddTrail(engine, root);
+    effects.leftHandDust = &AddDust(engine, pc.leftHand->GetObject());
+    effects.rightHandDust = &AddDust(engine, pc.rightHand->GetObject());
+    pc.effects = &effects;
     built = &pc;
   });
   return *built;

@@ -5,15 +5,24 @@
 #include "engine/core/scene_object.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/tween/tween_system.h"
 
 namespace handhold {
+
+namespace {
+
+constexpr float kSquashWidth = 1.25f;
+constexpr float kSquashHeight = 0.75f;
+constexpr float kSquashSeconds = 0.15f;
+
+}  // namespace
 
 Sprite Hand::claspSprite;
 Sprite Hand::openSprite;
 
 void Hand::Awake() {
   FindParts();
-  ShowCurrentSprite();
+  if (engine::SpriteRenderer* r = myRenderer.Get()) claspSprite.ApplyTo(*r);
 }
 
 void Hand::FindParts() {
@@ -23,9 +32,26 @@ void Hand::FindParts() {
 
 void Hand::Clasp() {
   FindParts();
+  const bool grabbed = !clasping;
   clasping = true;
   if (engine::Collider* c = handCollider.Get()) c->SetEnabled(true);
   ShowCurrentSprite();
+  if (grabbed) Squash();
+}
+
+void Hand::Squash() {
+  engine::SpriteRenderer* r = myRenderer.Get();
+  if (r == nullptr) return;
+  const engine::Vec2 size = claspSprite.size;
+  r->size = {size.x * kSquashWidth, size.y * kSquashHeight};
+  engine::Ref<engine::SpriteRenderer> renderer = r;
+  squash = engine::TweenSystem::Of(GetEngine())
+               .To<engine::Vec2>(
+                   *this, [renderer] { return renderer ? renderer->size : engine::Vec2{}; },
+                   [renderer](const engine::Vec2& v) {
+                     if (renderer) renderer->size = v;
+                   },
+                   size, kSquashSeconds);
 }
 
 void Hand::Release() {
@@ -57,6 +83,9 @@ void Hand::UpdateAppearance(engine::Color skinColour) {
 }
 
 void Hand::ShowCurrentSprite() {
+  // A squash still springing back must not resize the picture that replaces it.
+  if (squash) squash->Kill();
+  squash.reset();
   if (engine::SpriteRenderer* r = myRenderer.Get())
     (clasping ? claspSprite : openSprite).ApplyTo(*r);
 }

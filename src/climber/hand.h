@@ -4,6 +4,8 @@
 // origin.
 #pragma once
 
+#include <memory>
+
 #include "climber/sprite.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
@@ -13,6 +15,7 @@
 namespace engine {
 class Collider;
 class SpriteRenderer;
+class Tween;
 }  // namespace engine
 
 namespace handhold {
@@ -53,7 +56,11 @@ class Hand : public engine::Component {
   // hand before the hand itself has woken.
   void FindParts();
   void ShowCurrentSprite();
+  // A grab answers at once: the fist lands squashed and springs back.
+  void Squash();
   void Touched(engine::Collider& other);
+
+  std::shared_ptr<engine::Tween> squash;
 };
 
 }  // namespace handhold

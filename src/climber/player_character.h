@@ -36,6 +36,7 @@ namespace handhold {
 
 class Body;
 class BodyAccessory;
+class ClimberEffects;
 class GameManager;
 class Hand;
 class SimpleTimer;
@@ -63,6 +64,8 @@ class PlayerCharacter : public engine::Component {
   Sprite mouthWorried;
   engine::Ref<BodyAccessory> accessory;
   engine::Ref<Speedometer> speedometer;
+  // The fling's stretch and trail and the slip's dust (cosmetic).
+  engine::Ref<ClimberEffects> effects;
   SoundClip climbSound;
   SoundClip flingSound;
   SoundClip deathSound;

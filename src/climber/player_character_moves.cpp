@@ -5,6 +5,7 @@
 
 #include "audio/sound_effect_manager.h"
 #include "climber/body.h"
+#include "climber/climber_effects.h"
 #include "climber/hand.h"
 #include "climber/player_character.h"
 #include "climber/speedometer.h"
@@ -60,6 +61,7 @@ void PlayerCharacter::Fling() {
   ReleaseBothHands();
   if (Body* b = bodyComponent.Get()) b->Fling();
   SoundEffectManager::PlayEffect(flingSound);
+  if (ClimberEffects* e = effects.Get()) e->FlingStarted();
   currentlyFlinging = true;
   flingReady = false;
   auto& chosen = powerup_FlingSpeedBoostActive ? flingSpeedSequenceWithPowerup : flingSpeedSequence;
@@ -88,6 +90,7 @@ void PlayerCharacter::StopFling() {
   ClaspBothHands();
   if (Body* b = bodyComponent.Get()) b->StopFling();
   if (Speedometer* s = speedometer.Get()) s->ResetSpeed();
+  if (ClimberEffects* e = effects.Get()) e->FlingEnded();
   SoundEffectManager::PlayEffect(climbSound);
   currentlyFlinging = false;
   spdlog::info("stop fling");
@@ -161,6 +164,7 @@ void PlayerCharacter::Slip(float overrideSlipTime) {
   spdlog::info("SLIP!");
   slipping = true;
   ReleaseBothHands();
+  if (ClimberEffects* e = effects.Get()) e->Slipped();
   const float d = overrideSlipTime != 0 ? overrideSlipTime : slipDuration;
   StartRoutine(EndSlipAfter(d));
 }

@@ -1,11 +1,13 @@
 // Hands clasping and opening, the skin colour, the accessory, and who gets touched.
 #include "climber/body.h"
 #include "climber/body_accessory.h"
+#include "climber/climber_effects.h"
 #include "climber/i_collide_with_player.h"
 #include "climber_fixture.h"
 #include "engine/physics/circle_collider.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 
 namespace handhold::test {
@@ -40,6 +42,7 @@ TEST_F(HandsAndLooks, ClaspAndReleaseSwitchTheColliderAndThePicture) {
   EXPECT_EQ(hand.myRenderer->color, (engine::Color{0.5f, 1, 0.5f, 1}));
   hand.Clasp();
   EXPECT_TRUE(hand.handCollider->Enabled());
+  t.StepSeconds(0.2);  // past the grab's squash
   EXPECT_EQ(hand.myRenderer->size, Hand::claspSprite.size);
   Hand::claspSprite = savedClasp;
   Hand::openSprite = savedOpen;
@@ -114,6 +117,43 @@ TEST_F(HandsAndLooks, AShoveWobblesTheEyesAndTheyComeToRest) {
   EXPECT_LE((eye.LocalPosition() - rest).XY().Length(), 0.14f + 1e-4f);  // never off the face
   t.StepSeconds(4);
   EXPECT_LT((eye.LocalPosition() - rest).XY().Length(), 0.01f);
+}
+
+TEST_F(HandsAndLooks, AGrabSquashesTheHandForAMoment) {
+  const engine::Vec2 size = Hand::claspSprite.size;
+  pc->BeginMovingHand(HandEnum::Left);
+  pc->StopMovingHand(HandEnum::Left);
+  const engine::Vec2 squashed = Left().myRenderer->size;
+  EXPECT_GT(squashed.x, size.x);
+  EXPECT_LT(squashed.y, size.y);
+  t.StepSeconds(0.2);
+  EXPECT_EQ(Left().myRenderer->size, size);
+  // A hand already holding does not squash again.
+  Left().Clasp();
+  EXPECT_EQ(Left().myRenderer->size, size);
+}
+
+TEST_F(HandsAndLooks, AFlingStretchesTheBodyAndLeavesATrailUntilItEnds) {
+  engine::Transform& body = pc->effects->look->GetTransform();
+  engine::ParticleSystem& trail = *pc->effects->flingTrail;
+  pc->Fling();
+  t.StepSeconds(0.2);
+  EXPECT_GT(body.LocalScale().y, 1.1f);
+  EXPECT_LT(body.LocalScale().x, 0.9f);
+  EXPECT_TRUE(trail.IsPlaying());
+  EXPECT_GT(trail.ParticleCount(), 0u);
+  pc->StopFling();
+  t.StepSeconds(0.6);
+  EXPECT_EQ(body.LocalScale(), engine::Vec3::One());
+  EXPECT_FALSE(trail.IsAlive());
+}
+
+TEST_F(HandsAndLooks, ASlipShakesDustOffBothHands) {
+  pc->Slip();
+  EXPECT_GT(pc->effects->leftHandDust->ParticleCount(), 0u);
+  EXPECT_GT(pc->effects->rightHandDust->ParticleCount(), 0u);
+  t.StepSeconds(1);
+  EXPECT_EQ(pc->effects->leftHandDust->ParticleCount(), 0u);
 }
 
 class Contacts : public ClimberFixture {
