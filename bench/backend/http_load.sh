@@ -39,12 +39,14 @@ echo "== around-player page of 7, player at position 999999"
 TICKET=$(ticket_of 999999) wrk -t4 -c"$connections" -d"$duration" --latency \
   -s "$here/wrk_around_player.lua" "$url/v1/leaderboard/around-player" |
   sed -n '/Latency Distribution/,/Requests\/sec/p'
-echo "== durable statistic updates, one player per wrk thread, each beating its best"
-# Fresh players each run (so every update is a new best), each starting just above its seeded value.
+echo "== durable statistic updates, one player per connection, each beating its best"
+# Fresh players each run (so every update is a new best), each starting just above its seeded
+# value, spread over the board so every commit touches as many pages as players.
 tickets=""
-base=$((600000 + (RANDOM % 20000) * 16))
-for player in $(seq "$base" $((base + 7))); do
+offset=$((RANDOM % 5000))
+for i in $(seq 0 $((connections - 1))); do
+  player=$((500000 + offset + i * 7000))
   tickets="$tickets $(ticket_of "$player"):$((-(1000 + player / 2)))"
 done
-TICKETS="$tickets" wrk -t8 -c"$connections" -d"$duration" --latency \
+TICKETS="$tickets" wrk -t"$connections" -c"$connections" -d"$duration" --latency \
   -s "$here/wrk_update.lua" "$url/v1/statistics/update" | sed -n '/Latency Distribution/,/Requests\/sec/p'

@@ -1,5 +1,6 @@
--- wrk: statistic updates; wrk thread i plays as the i-th "ticket:seeded value" of $TICKETS and
--- beats its own best on every request, so every request is a durable write.
+-- wrk: statistic updates; wrk thread i (one connection each) plays as the i-th
+-- "ticket:seeded value" of $TICKETS and beats its own best on every request, so every request
+-- is a durable write.
 local players = {}
 for t in string.gmatch(os.getenv("TICKETS"), "%S+") do players[#players + 1] = t end
 local next_thread = 1
