@@ -44,8 +44,14 @@ void Canvas::Awake() {
 }
 
 float Canvas::ScaleFactor() const {
-  const CanvasScaler* scaler = GetObject().GetComponent<CanvasScaler>();
-  return scaler ? scaler->ScaleFactorFor(ScreenSize()) : 1.0f;
+  if (const CanvasScaler* scaler = GetObject().GetComponent<CanvasScaler>()) {
+    return scaler->ScaleFactorFor(ScreenSize());
+  }
+  // A nested canvas is drawn at its parent's scale.
+  if (const SceneObject* parent = GetObject().Parent()) {
+    if (const Canvas* outer = parent->GetComponentInParent<Canvas>()) return outer->ScaleFactor();
+  }
+  return 1.0f;
 }
 
 Vec2 Canvas::ScreenSize() const {

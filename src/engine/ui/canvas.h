@@ -20,7 +20,7 @@ class Canvas : public Renderable {
  public:
   Canvas();
 
-  // Screen pixels per canvas unit.
+  // Screen pixels per canvas unit: its scaler's, else (nested) its parent canvas's, else 1.
   float ScaleFactor() const;
   // The screen's size in pixels (the render target's).
   Vec2 ScreenSize() const;
