@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "content/game/game_scene_layout.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene_object.h"
 #include "engine/render/camera.h"
@@ -61,7 +62,8 @@ void ClimbingWall::Start() {
       piece.GetTransform().SetLocalPosition(
           {kPieceWidth * static_cast<float>(column), r.centreY, 0});
       auto& quad = piece.AddComponent<engine::TiledQuad>();
-      quad.size = {kPieceWidth, kPieceHeight};
+      quad.size = {kPieceWidth + GameSceneLayout::kSeamOverlap,
+                   kPieceHeight + GameSceneLayout::kSeamOverlap};
       quad.sortingLayer = kWallSortingLayer;
       // Mirrored neighbours meet the centre piece edge to edge.
       quad.flipX = column % 2 != 0;

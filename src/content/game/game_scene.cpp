@@ -1,5 +1,7 @@
 #include "content/game/game_scene.h"
 
+#include <string>
+
 #include "audio/game_audio.h"
 #include "audio/music_player.h"
 #include "climber/climber_builder.h"
@@ -10,6 +12,7 @@
 #include "content/game/climbing_wall.h"
 #include "content/game/game_scene_layout.h"
 #include "content/game/game_sounds.h"
+#include "content/game/ground_art.h"
 #include "content/game/next_run_key.h"
 #include "core/main.h"
 #include "engine/core/engine.h"
@@ -17,6 +20,8 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/services/art_service.h"
 #include "mountain/floor.h"
 #include "mountain/game_manager.h"
 #include "mountain/kill_area.h"
@@ -49,6 +54,27 @@ void AddKillArea(engine::Engine& engine, engine::SceneObject& view, const char* 
   shape.SetTrigger(true);
   shape.SetCollisionFilter(Layout::kKillAreaCategory, Layout::kDefaultCategory);
   area.AddComponent<KillArea>();
+}
+
+// The grassy ground under the face, in front of the wall, one piece per wall column. Pieces
+// overlap by a hair so no seam shows where an edge falls between pixels.
+void AddGround(engine::Scene& scene) {
+  auto& art = engine::ArtService::Of(scene.GetEngine());
+  AddGroundArt(art.Library());
+  const engine::Vec2 size{GroundArt::kWidth, GroundArt::kHeight};
+  const engine::TextureHandle texture = art.Texture(GroundArt::kName, size);
+  engine::SceneObject& ground = scene.CreateObject("Ground");
+  const float top = Layout::kGroundTop + GroundArt::kGrassLineDepth;
+  ground.GetTransform().SetPosition({0, top - GroundArt::kHeight / 2, 0});
+  for (int column = -ClimbingWall::kColumns / 2; column <= ClimbingWall::kColumns / 2; ++column) {
+    engine::SceneObject& piece =
+        scene.GetEngine().CreateObject("GroundPiece" + std::to_string(column), &ground);
+    piece.GetTransform().SetLocalPosition({GroundArt::kWidth * static_cast<float>(column), 0, 0});
+    auto& sprite = piece.AddComponent<engine::SpriteRenderer>();
+    sprite.sprite = texture;
+    sprite.size = {size.x + Layout::kSeamOverlap, size.y};
+    sprite.sortingLayer = Layout::kGroundSortingLayer;
+  }
 }
 
 void AddMusic(engine::Scene& scene) {
@@ -92,6 +118,7 @@ void BuildGameScene(engine::Scene& scene) {
       .SetLocalPosition(Layout::kSpawnerAnchor);
 
   AddFloor(scene);
+  AddGround(scene);
 
   engine.Build([&] {
     engine::SceneObject& input = scene.CreateObject("PlayerController");

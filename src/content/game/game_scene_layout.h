@@ -20,6 +20,11 @@ struct GameSceneLayout {
   static constexpr engine::Vec2 kFloorSize{60, 6};
   // The ground drawn under the face: its top edge is the foot of the wall.
   static constexpr float kGroundTop = 1.4f;
+  // How far neighbouring pictures of the wall and the ground overlap (a few pixels on any
+  // screen), so an edge that falls between pixels never leaves a hairline gap.
+  static constexpr float kSeamOverlap = 0.04f;
+  // Just in front of the wall, behind everything on it.
+  static constexpr int kGroundSortingLayer = -9;
 
   // Relative to the view's centre. Birds enter 7 to 20 units below the anchor and 9 to either
   // side, so the kill areas keep clear of those places.
