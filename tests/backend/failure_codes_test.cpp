@@ -183,6 +183,16 @@ TEST_P(FailureCodesTest, OperatorChangesFromAnotherProcessArePickedUp) {
       EventuallyFailsWith(ErrorCode::RequestsDisabledForTitle, [&] { return player->Time(); }));
 }
 
+TEST_P(FailureCodesTest, AStoppingServiceIsUnavailable) {
+  auto player = LoggedIn("device-1");
+  service->Shutdown();
+  EXPECT_EQ(player->Time().Error().code, static_cast<int>(ErrorCode::ServiceUnavailable));
+  EXPECT_EQ(player->Submit(kInfiniteClimb, 5).Error().code,
+            static_cast<int>(ErrorCode::ServiceUnavailable));
+  EXPECT_EQ(NewPlayer()->Login("device-2").Error().code,
+            static_cast<int>(ErrorCode::ServiceUnavailable));
+}
+
 INSTANTIATE_TEST_SUITE_P(Transports, FailureCodesTest,
                          ::testing::Values(TransportKind::Embedded, TransportKind::Http),
                          TransportName);

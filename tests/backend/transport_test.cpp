@@ -7,6 +7,7 @@
 #include "backend/service/secure_random.h"
 #include "backend_test_fixture.h"
 #include "online/transport/backend_client_factory.h"
+#include "online/transport/embedded_transport.h"
 #include "online/transport/http_transport.h"
 
 namespace handhold::backend::test {
@@ -142,6 +143,14 @@ TEST(HttpTransportTest, TransportProblemsBecomeLogOutFailures) {
     EXPECT_EQ(result.Error().code, static_cast<int>(c.code))
         << c.what << ": " << result.Error().message;
   }
+}
+
+TEST(EmbeddedTransportTest, StorageThatCannotBeOpenedIsServiceUnavailable) {
+  // A database path under a regular file can never be created.
+  EmbeddedTransport transport("/dev/null/backend.sqlite3", std::make_shared<SystemClock>());
+  const auto login = transport.LoginWithCustomId({kHandholdTitleId, "device-1", true, true});
+  ASSERT_FALSE(login.Ok());
+  EXPECT_EQ(login.Error().code, static_cast<int>(ErrorCode::ServiceUnavailable));
 }
 
 TEST(BackendClientFactoryTest, EmbeddedBackendLivesInTheDataDirectoryWithTheGivenClock) {
