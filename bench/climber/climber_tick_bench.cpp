@@ -69,7 +69,6 @@ BENCHMARK(BM_ClimbingTick)->Unit(benchmark::kMicrosecond);
 
 void BM_FlingingTick(benchmark::State& state) {
   ClimbingScene scene;
-  scene.climber->flingCooldownDuration = 0;
   for (auto _ : state) {
     if (!scene.climber->currentlyFlinging) {
       scene.climber->flingReady = true;

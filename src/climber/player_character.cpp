@@ -7,6 +7,7 @@
 
 #include "climber/body.h"
 #include "climber/body_accessory.h"
+#include "climber/climber_effects.h"
 #include "climber/hand.h"
 #include "climber/speedometer.h"
 #include "core/main.h"
@@ -86,6 +87,8 @@ void PlayerCharacter::ResetPlayer() {
   ClaspBothHands();
   if (flingSpeedSequence) flingSpeedSequence->Pause();
   if (flingSpeedSequenceWithPowerup) flingSpeedSequenceWithPowerup->Pause();
+  // A run that ended mid-fling must not start the next one stretched and trailing sparkles.
+  if (ClimberEffects* e = effects.Get()) e->FlingEnded();
   if (engine::SceneObject* b = body.Get()) {
     engine::Vec3 p = b->GetTransform().LocalPosition();
     b->GetTransform().SetLocalPosition({0, p.y, p.z});

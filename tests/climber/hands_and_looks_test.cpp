@@ -146,6 +146,15 @@ TEST_F(HandsAndLooks, AFlingStretchesTheBodyAndLeavesATrailUntilItEnds) {
   t.StepSeconds(0.6);
   EXPECT_EQ(body.LocalScale(), engine::Vec3::One());
   EXPECT_FALSE(trail.IsAlive());
+
+  // A new run straightens out a climber that was still flinging.
+  pc->flingReady = true;
+  pc->Fling();
+  t.StepSeconds(0.2);
+  pc->ResetPlayer();
+  t.StepSeconds(0.6);
+  EXPECT_EQ(body.LocalScale(), engine::Vec3::One());
+  EXPECT_FALSE(trail.IsAlive());
 }
 
 TEST_F(HandsAndLooks, ASlipShakesDustOffBothHands) {
