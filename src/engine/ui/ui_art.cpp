@@ -5,6 +5,11 @@
 
 #include "engine/art/art_library.h"
 #include "engine/art/art_textures.h"
+#include "engine/core/engine.h"
+#include "engine/render/render_system.h"
+#include "engine/render/renderer.h"
+#include "engine/services/art_service.h"
+#include "engine/ui/canvas.h"
 
 namespace engine {
 
@@ -20,6 +25,15 @@ UiSprite MakeUiSprite(ArtLibrary& library, TextureStore& store, std::string_view
   sprite.texture = ArtTextures(library, store).Get(name, art);
   if (keepPixels && sprite.texture.Valid()) sprite.pixels = library.Get(name, art);
   return sprite;
+}
+
+UiSprite MakeUiSprite(const Canvas& canvas, std::string_view name, Vec2 size, UiBorder border,
+                      bool keepPixels) {
+  Engine& engine = canvas.GetEngine();
+  Renderer* renderer = engine.System<RenderSystem>().GetRenderer();
+  if (!renderer) return UiSprite{{}, size, border, nullptr};
+  return MakeUiSprite(ArtService::Of(engine).Library(), renderer->Textures(), name, size,
+                      canvas.ScaleFactor(), border, keepPixels);
 }
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 namespace engine {
 
 class ArtLibrary;
+class Canvas;
 class TextureStore;
 
 // The picture `name` ("ui/button") authored at `size` reference pixels, as a sprite for a canvas
@@ -18,5 +19,11 @@ class TextureStore;
 // texture is invalid (the reason logged by the library) for a picture that cannot be had.
 UiSprite MakeUiSprite(ArtLibrary& library, TextureStore& store, std::string_view name, Vec2 size,
                       float scale, UiBorder border = {}, bool keepPixels = false);
+
+// The same from the engine's art service and renderer, for that canvas's scale. Without a
+// renderer (headless runs that never draw) the sprite has its size and border but no texture,
+// and nothing is rasterised.
+UiSprite MakeUiSprite(const Canvas& canvas, std::string_view name, Vec2 size, UiBorder border = {},
+                      bool keepPixels = false);
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
 #include "engine/render/renderer.h"
+#include "engine/services/art_service.h"
 #include "engine/ui/raycast_target.h"
 #include "engine/ui/ui_art.h"
 #include "engine/ui/ui_button.h"
@@ -182,6 +183,22 @@ TEST_F(UiScreenshot, TheDrawnButtonIsWhereTouchesPressIt) {
   button->onClick.Subscribe([&] { clicked = true; });
   Tap(b.Center());
   EXPECT_TRUE(clicked);
+}
+
+TEST_F(UiScreenshot, SpritesFromTheArtServiceAreRasterisedForTheCanvasScale) {
+  ArtService::Of(t.GetEngine())
+      .Load(std::filesystem::path(std::getenv("HANDHOLD_SOURCE_DIR")) / "src/content/art", {});
+  const UiSprite button = MakeUiSprite(*canvas, "ui/button", {480, 140}, UiBorder::All(48));
+  const TextureInfo* info = renderer->Textures().Get(button.texture);
+  ASSERT_NE(info, nullptr);
+  EXPECT_EQ(info->width, 240) << "half a pixel per reference unit";
+  EXPECT_EQ(info->height, 70);
+  EXPECT_EQ(button.border.left, 48) << "borders stay in reference units";
+
+  t.GetEngine().System<RenderSystem>().SetRenderer(nullptr);
+  const UiSprite headless = MakeUiSprite(*canvas, "ui/button", {480, 140});
+  EXPECT_FALSE(headless.texture.Valid());
+  EXPECT_EQ(headless.size.x, 480);
 }
 
 TEST_F(UiScreenshot, ALongLabelWrapsAtItsRectsWidthAndFadesWithoutRedrawing) {
