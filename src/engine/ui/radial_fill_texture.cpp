@@ -75,4 +75,12 @@ TextureHandle RadialFillTexture::Get(TextureStore& store,
   return handle_;
 }
 
+void RadialFillTexture::Release(TextureStore& store) {
+  if (&store != store_) return;
+  store.Release(handle_);
+  handle_ = {};
+  store_ = nullptr;
+  amount_ = -1;
+}
+
 }  // namespace engine

@@ -29,6 +29,8 @@ class RadialFillTexture {
   TextureHandle Get(TextureStore& store, const std::shared_ptr<const Image>& source, float amount,
                     FillOrigin origin, bool clockwise);
 
+  // Releases the texture if it lives in that store (the one still attached).
+  void Release(TextureStore& store);
   // The masked pixels, as uploaded (for tests).
   const Image& Masked() const { return masked_; }
 

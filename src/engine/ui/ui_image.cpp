@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/engine.h"
 #include "engine/core/scene_object.h"
+#include "engine/render/render_system.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/layout_rect.h"
 
@@ -33,6 +35,13 @@ Vec2 UiImage::SpriteSize(const UiDrawContext& context) const {
     return {static_cast<float>(sprite.pixels->width), static_cast<float>(sprite.pixels->height)};
   }
   return {0, 0};
+}
+
+void UiImage::OnDestroy() {
+  if (!radial_) return;
+  if (Renderer* renderer = GetEngine().System<RenderSystem>().GetRenderer()) {
+    radial_->Release(renderer->Textures());
+  }
 }
 
 void UiImage::SetNativeSize() {
@@ -139,8 +148,7 @@ void UiImage::DrawFilled(UiDrawContext& context, const UiMatrix& m, const Rect& 
     context.AddQuad(sprite.texture, m, local, UvRect{}, tint);
     return;
   }
-  // One key per live component slot: a slot is reused only after its component is freed, so
-  // badges that come and go keep replacing the same few textures.
+  // One key per live component: slots are unique among live components.
   if (!radial_)
     radial_ = std::make_unique<RadialFillTexture>("ui:radial:" + std::to_string(Slot().index));
   const TextureHandle texture =

@@ -36,6 +36,10 @@ class UiImage : public UiGraphic {
 
   void Populate(UiDrawContext& context) override;
 
+ protected:
+  // A radial fill's texture goes with the image, while its renderer is still attached.
+  void OnDestroy() override;
+
  private:
   Vec2 SpriteSize(const UiDrawContext& context) const;
   void DrawSliced(UiDrawContext& context, const UiMatrix& m, const Rect& local, Vec2 spriteSize);

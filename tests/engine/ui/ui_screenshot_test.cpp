@@ -201,6 +201,24 @@ TEST_F(UiScreenshot, SpritesFromTheArtServiceAreRasterisedForTheCanvasScale) {
   EXPECT_EQ(headless.size.x, 480);
 }
 
+TEST_F(UiScreenshot, ACountdownBadgeUpdatesOneTextureAndTakesItAwayWhenDestroyed) {
+  UiImage* badge = nullptr;
+  for (UiGraphic* g : canvas->Graphics()) {
+    if (g->GetObject().Name() == "Badge") badge = dynamic_cast<UiImage*>(g);
+  }
+  ASSERT_NE(badge, nullptr);
+  Frame();
+  const size_t textures = renderer->Textures().Count();
+  for (float amount = 0.6f; amount > 0.1f; amount -= 0.1f) {
+    badge->fillAmount = amount;
+    Frame();
+  }
+  EXPECT_EQ(renderer->Textures().Count(), textures) << "replaced in place as it empties";
+  t.GetEngine().Destroy(badge->GetObject());
+  t.Step();
+  EXPECT_EQ(renderer->Textures().Count(), textures - 1);
+}
+
 TEST_F(UiScreenshot, ALongLabelWrapsAtItsRectsWidthAndFadesWithoutRedrawing) {
   LayoutRect& box = AddRect("Message", {{0, 0}, {0, 0}, {0, 0}, {100, 100}, {300, 400}});
   UiText& message =
