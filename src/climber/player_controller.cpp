@@ -74,7 +74,10 @@ void PlayerController::MoveDrivenHand(HandEnum hand, engine::Vec2 screenPosition
       hand == HandEnum::Left ? previousFrameLeftInputPos : previousFrameRightInputPos;
   const engine::Camera* camera = engine::Camera::Main(GetEngine());
   if (camera == nullptr) {
-    spdlog::error("PlayerController: no main camera to turn touches into world moves; add one");
+    if (!warnedNoCamera) {
+      spdlog::error("PlayerController: no main camera to turn touches into world moves; add one");
+    }
+    warnedNoCamera = true;
   } else {
     const engine::Vec3 now = camera->ScreenToWorldPoint(screenPosition);
     const engine::Vec3 before = camera->ScreenToWorldPoint(previous);

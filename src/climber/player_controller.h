@@ -65,6 +65,7 @@ class PlayerController : public engine::Component {
   bool RunActive() const;
 
   engine::RoutineId flingWindowRoutine = 0;
+  bool warnedNoCamera = false;
 };
 
 }  // namespace handhold
