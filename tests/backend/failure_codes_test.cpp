@@ -18,6 +18,8 @@ class FailureCodesTest : public BackendTest {
   struct WriteLockHolder {
     explicit WriteLockHolder(const std::string& path) {
       EXPECT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+      // The service's own connections hold the lock now and then; wait for them like they would.
+      sqlite3_busy_timeout(db, 5000);
       EXPECT_EQ(sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
     }
     ~WriteLockHolder() {
@@ -31,6 +33,20 @@ class FailureCodesTest : public BackendTest {
     const auto login = MakeTransport()->LoginWithCustomId({kHandholdTitleId, customId, true, true});
     EXPECT_TRUE(login.Ok());
     return login.Ok() ? login.Value().sessionTicket : "";
+  }
+
+  // Starts a statistic update that waits on the held database lock. A start that is refused at
+  // once (it met one of the probing requests in flight) is tried again.
+  std::future<Result<UpdateStatisticsResult>> StartHeldWrite(const std::string& ticket) {
+    for (int attempt = 0;; ++attempt) {
+      auto write = std::async(std::launch::async, [this, ticket] {
+        return MakeTransport()->UpdatePlayerStatistics(ticket, {{{kInfiniteClimb, 10}}});
+      });
+      if (write.wait_for(std::chrono::milliseconds(100)) == std::future_status::timeout ||
+          attempt == 20) {
+        return write;
+      }
+    }
   }
 
   // Repeats `request` until it fails with `code` (at most 3 s); for conditions another thread sets.
@@ -85,9 +101,7 @@ TEST_P(FailureCodesTest, AWriteWaitingForTheDatabaseCountsAsInFlight) {
   auto second = MakeTransport();
   const std::string ticket = SessionTicket("device-1");
   std::optional<WriteLockHolder> lock(std::in_place, options.databasePath);
-  auto blocked = std::async(std::launch::async, [&] {
-    return MakeTransport()->UpdatePlayerStatistics(ticket, {{{kInfiniteClimb, 10}}});
-  });
+  auto blocked = StartHeldWrite(ticket);
   EXPECT_TRUE(EventuallyFailsWith(ErrorCode::ConcurrentRequestLimitExceeded,
                                   [&] { return second->GetServerTime(ticket); }));
   lock.reset();
@@ -102,9 +116,7 @@ TEST_P(FailureCodesTest, TooManyRequestsAtOnceAreOverloaded) {
   const std::string ticket = SessionTicket("device-1");
   const std::string otherTicket = SessionTicket("device-2");
   std::optional<WriteLockHolder> lock(std::in_place, options.databasePath);
-  auto blocked = std::async(std::launch::async, [&] {
-    return MakeTransport()->UpdatePlayerStatistics(ticket, {{{kInfiniteClimb, 10}}});
-  });
+  auto blocked = StartHeldWrite(ticket);
   auto other = MakeTransport();
   // Reads answer at once, so they can watch for the moment the write is held.
   EXPECT_TRUE(EventuallyFailsWith(ErrorCode::Overloaded,

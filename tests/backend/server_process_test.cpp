@@ -175,7 +175,12 @@ TEST_F(ServerProcessTest, AKillDuringAStreamOfWritesLosesNothingAcknowledged) {
         }
       });
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(150 + 70 * round));
+    // Kill once writes are flowing, at a different point of the stream each round.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (acknowledged < 1 && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20 + 60 * round));
     server->Signal(SIGKILL);
     stop = true;
     for (auto& writer : writers) writer.join();
