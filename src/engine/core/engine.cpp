@@ -27,8 +27,14 @@ Engine::~Engine() {
   activeScene_->roots_.clear();
   survivors_->roots_.clear();
   components_.clear();
-  // Systems go last, newest first: components may have used them up to their OnDestroy.
-  while (!systems_.empty()) systems_.pop_back();
+  // Systems go last, newest first: components may have used them up to their OnDestroy. Each
+  // leaves the lookup before it goes, so an older system shutting down never finds a freed one.
+  while (!systems_.empty()) {
+    std::unique_ptr<EngineSystem> last = std::move(systems_.back());
+    systems_.pop_back();
+    std::erase_if(systemIndex_, [&](const auto& entry) { return entry.second == last.get(); });
+    last.reset();
+  }
 }
 
 SceneObject& Engine::NewObject(std::string name, Scene& scene, SceneObject* parent) {
