@@ -109,10 +109,6 @@ Result<T> Finish(FieldReader& reader, T value) {
   return value;
 }
 
-json VersionField(const std::optional<int>& version) {
-  return version ? json(*version) : json(nullptr);
-}
-
 }  // namespace
 
 json ToJson(const LoginRequest& r) {

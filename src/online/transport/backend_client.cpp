@@ -28,7 +28,7 @@ std::string BackendClient::Ticket() const {
 
 template <typename T, typename Call>
 void BackendClient::Enqueue(Call call, Success<T> onSuccess, FailureHandler onFailure) {
-  Task task = [this, call = std::move(call), onSuccess = std::move(onSuccess),
+  Task task = [call = std::move(call), onSuccess = std::move(onSuccess),
                onFailure = std::move(onFailure)](BackendTransport& t) -> std::function<void()> {
     std::optional<Result<T>> result;
     try {
