@@ -39,7 +39,11 @@ void SimpleTimer::FastForward(float multiplierSpeed) {
 }
 
 void SimpleTimer::UpdateDuration(float NewDuration, bool maintainCurrentPercentrageOfProgress) {
-  if (maintainCurrentPercentrageOfProgress) TimeCounted = TimeCounted / Duration * NewDuration;
+  // A zero-length countdown has no fraction done to keep; dividing by it would leave a NaN count
+  // that never compares again.
+  if (maintainCurrentPercentrageOfProgress) {
+    TimeCounted = Duration == 0.0f ? 0.0f : TimeCounted / Duration * NewDuration;
+  }
   Duration = NewDuration;
 }
 

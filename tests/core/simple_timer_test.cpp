@@ -78,6 +78,15 @@ TEST(SimpleTimer, EdgeCases) {
        {},
        {},
        [](SimpleTimer& t) { EXPECT_FLOAT_EQ(t.GetTimeCounted(), 2); }},
+      {"UpdateDuration keeping progress of a zero-length timer counts from zero",
+       [](SimpleTimer& t) {
+         t.SetTimer(0, false);
+         t.UpdateDuration(2, true);
+         t.StartTimer();
+       },
+       {1.5f, 0.5f},
+       {2},
+       [](SimpleTimer& t) { EXPECT_FALSE(t.IsTimerActive()); }},
       {"UpdateDuration without keeping progress",
        [](SimpleTimer& t) {
          t.ResetTimer(10);
