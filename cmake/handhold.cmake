@@ -44,3 +44,15 @@ function(handhold_benchmark name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${A_DEPS} benchmark::benchmark)
 endfunction()
+
+# handhold_add_modules(): adds every folder below the calling one that holds a CMakeLists.txt, so
+# a new module needs no edit of its parent. Modules do not nest.
+function(handhold_add_modules)
+  file(GLOB_RECURSE module_lists RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+  list(SORT module_lists)
+  foreach(list_file ${module_lists})
+    get_filename_component(dir ${list_file} DIRECTORY)
+    add_subdirectory(${dir})
+  endforeach()
+endfunction()
