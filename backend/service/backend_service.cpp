@@ -214,7 +214,9 @@ LeaderboardResult BackendService::MakePage(const OrderStatisticIndex& board, std
   LeaderboardResult result;
   result.version = version;
   std::size_t position = start;
-  for (const OrderStatisticIndex::Entry& entry : board.Page(start, count)) {
+  const std::vector<OrderStatisticIndex::Entry> page = board.Page(start, count);
+  result.entries.reserve(page.size());
+  for (const OrderStatisticIndex::Entry& entry : page) {
     LeaderboardEntry row;
     if (const PlayerRecord* player = players.Find(entry.playerId)) {
       row.displayName = player->displayName;
