@@ -17,8 +17,12 @@
 #include "engine/core/scene_object.h"
 #include "engine/diagnostics/run_summary.h"
 #include "engine/input/input.h"
+#include "mountain/coin.h"
+#include "mountain/mountain_top.h"
+#include "mountain/object_spawner.h"
 #include "mountain/powerup_timer.h"
 #include "mountain/run_figures.h"
+#include "mountain/wind.h"
 
 namespace handhold {
 
@@ -100,6 +104,7 @@ void GameManager::CheckReferences() const {
 }
 
 void GameManager::HandOutReferences() {
+  Wind::gameManager = this;
   PlayerCharacter* player = Player();
   if (player == nullptr) return;
   player->gameManager = this;
@@ -116,14 +121,23 @@ void GameManager::StartNewGame() {
   difficultyLevel = 1;
   const GameMode mode = CurrentMode();
   Main::SetRandomiserSeedOffset(GameModeName(mode));
+  if (MountainTop* top = mountainTop.Get()) {
+    top->GetObject().SetActive(mode == GameMode::FixedHeight);
+    if (mode == GameMode::FixedHeight) top->PlaceTop(mountainHeight);
+  }
   if (MusicPlayer* music = MusicPlayer::instance.Get()) music->PlayGameModeMusic(mode);
 
   windBlowing = false;
   coinsCollectedFromPickups = 0;
   totalCoinsCollected = 0;
+  if (Wind* wind = Wind::instance.Get()) wind->NewGame();
   gameOverHeightClimbed = 0;
   gameOverTimeTaken = 0;
   gameOverHeightRemaining = 0;
+  if (ObjectSpawner* objects = spawner.Get()) {
+    objects->ClearSpawnedObjects();
+    objects->StartSpawning();
+  }
 
   if (PlayerCharacter* player = Player()) player->ResetPlayer();
   if (PlayerController* controller = playerController.Get()) controller->allowedToMove = true;
@@ -136,6 +150,7 @@ void GameManager::GameOver(bool fixedHeightGameComplete) {
     gameOverTimeTaken = player->climbedDuration;
     gameOverHeightRemaining = player->GetHeightRemaining();
   }
+  if (ObjectSpawner* objects = spawner.Get()) objects->StopSpawning();
   if (PlayerController* controller = playerController.Get()) controller->allowedToMove = false;
   gameActive = false;
   lastRunCompleted = fixedHeightGameComplete;
@@ -221,6 +236,26 @@ void GameManager::PowerupTimerComplete(PowerupType pType) {
 }
 
 void GameManager::ApplyPowerupEffect(PowerupType pType, bool on) {
+  // The spawner's and the coins' powerups need no climber.
+  switch (pType) {
+    case PowerupType::ReduceObstacles:
+      if (ObjectSpawner* objects = spawner.Get()) {
+        objects->powerup_ReduceObstaclesActive = on;
+        objects->ReduceObstaclesPowerupEffect();
+      }
+      return;
+    case PowerupType::CoinBoost:
+      Coin::powerup_CoinBoostActive = on;
+      return;
+    case PowerupType::CoinRain:
+      if (ObjectSpawner* objects = spawner.Get()) {
+        objects->powerup_CoinRainActive = on;
+        if (on) objects->SpawnCoin();
+      }
+      return;
+    default:
+      break;
+  }
   PlayerCharacter* player = Player();
   if (player == nullptr) return;
   switch (pType) {
@@ -243,7 +278,6 @@ void GameManager::ApplyPowerupEffect(PowerupType pType, bool on) {
     case PowerupType::ReduceObstacles:
     case PowerupType::CoinBoost:
     case PowerupType::CoinRain:
-      // These act on the object spawner and the coins, which switch them on themselves.
       break;
   }
 }

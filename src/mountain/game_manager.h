@@ -20,6 +20,8 @@ class AudioClip;
 
 namespace handhold {
 
+class MountainTop;
+class ObjectSpawner;
 class PlayerCharacter;
 class PlayerController;
 class PowerupTimer;
@@ -30,6 +32,8 @@ class GameManager : public engine::Component {
   static constexpr float kGameOverDelaySeconds = 1.4f;
 
   engine::Ref<PlayerController> playerController;
+  engine::Ref<ObjectSpawner> spawner;
+  engine::Ref<MountainTop> mountainTop;
   std::shared_ptr<engine::AudioClip> mountainFullyCLimbedSoundEffect;
 
   // Summit of the timed climb, set before the game scene is entered; infinite in the other modes
