@@ -18,8 +18,9 @@
 #include "engine/render/render_system.h"
 #include "engine/render/renderer.h"
 #include "engine/services/art_service.h"
-#include "engine/text/number_format.h"
 #include "engine/services/platform_services.h"
+#include "engine/text/number_format.h"
+#include "online/connection/backend_connection.h"
 
 namespace handhold {
 
@@ -83,6 +84,13 @@ bool GameApp::Start() {
   if (services.dataDirectory->Ensure()) {
     services.deviceId = engine::DeviceId::LoadOrCreate(*services.dataDirectory);
   }
+  BackendClientConfig backend;
+  backend.backendUrl = options_.backendUrl.value_or("");
+  backend.dataDirectory = services.dataDirectory->Root();
+  if (options_.now) {
+    backend.now = std::chrono::time_point_cast<std::chrono::milliseconds>(*options_.now);
+  }
+  BackendConnection::Of(*engine_).Connect(backend);
 
   engine_->System<engine::RenderSystem>().SetRenderer(renderer_.get());
   auto& art = engine::ArtService::Of(*engine_);
