@@ -3,6 +3,7 @@
 #include "audio/game_audio.h"
 #include "content/audio/sound_bank.h"
 #include "content/game/game_sounds.h"
+#include "core/loading_cover_view.h"
 #include "core/loading_screen.h"
 #include "core/main.h"
 #include "core/pause_manager.h"
@@ -16,7 +17,9 @@ void RegisterMainGameInstance(engine::Engine& engine) {
     engine::Engine& e = root.GetEngine();
     root.AddComponent<Main>().audioMixer = &engine::AudioSystem::Of(e).Mixer();
     root.AddComponent<PauseManager>();
-    e.CreateObject("LoadingCover", &root).AddComponent<LoadingScreen>();
+    engine::SceneObject& cover = e.CreateObject("LoadingCover", &root);
+    cover.AddComponent<LoadingScreen>();
+    cover.AddComponent<LoadingCoverView>();
     // Effects play from any scene, so their manager lives on the root.
     const SoundBank& sounds = GameSounds();
     AddSoundEffectManager(
