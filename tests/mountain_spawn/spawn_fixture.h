@@ -72,11 +72,11 @@ class SpawnFixture : public MainGameInstanceFixture {
     t.Step();
   }
 
-  SimpleTimer& Rock() { return *spawner->rockSpawnTimer; }
-  SimpleTimer& Bird() { return *spawner->birdSpawnTimer; }
+  SimpleTimer& RockTimer() { return *spawner->rockSpawnTimer; }
+  SimpleTimer& BirdTimer() { return *spawner->birdSpawnTimer; }
   SimpleTimer& CoinTimer() { return *spawner->coinSpawnTimer; }
   SimpleTimer& HerbTimer() { return *spawner->herbSpawnTimer; }
-  SimpleTimer& PowerupTimer() { return *spawner->powerupSpawnTimer; }
+  SimpleTimer& PowerupSpawnTimer() { return *spawner->powerupSpawnTimer; }
   SimpleTimer& WindTimer() { return *spawner->windTimer; }
 
   const std::vector<SpawnLogEntry>& Spawns() { return SpawnLog::Of(t.GetEngine()).Entries(); }

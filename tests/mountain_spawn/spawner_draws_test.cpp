@@ -27,8 +27,8 @@ TEST_F(ObjectSpawnerTest, TheFirstSixDrawsOfARunArmTheCountdownsInOrderAndRepeat
   };
   const auto check = [&] {
     const Expect expected[] = {
-        {Rock(), 5.1420336f},      {CoinTimer(), 3.8429837f},    {Bird(), 6.2035155f},
-        {HerbTimer(), 10.547602f}, {PowerupTimer(), 30.949589f}, {WindTimer(), 34.635994f},
+        {RockTimer(), 5.1420336f}, {CoinTimer(), 3.8429837f},         {BirdTimer(), 6.2035155f},
+        {HerbTimer(), 10.547602f}, {PowerupSpawnTimer(), 30.949589f}, {WindTimer(), 34.635994f},
     };
     for (const Expect& e : expected) {
       EXPECT_FLOAT_EQ(e.timer.Duration, e.duration);
@@ -168,9 +168,9 @@ TEST_F(ObjectSpawnerTest, AboveATimedClimbsSummitOnlyBirdsAndGustsGoOn) {
     for (const SpawnLogEntry& entry : Spawns()) seen.insert(entry.kind);
     EXPECT_EQ(seen, c.kinds);
     if (c.spawnerY > 100 && c.mode == GameMode::FixedHeight) {
-      for (SimpleTimer* stopped : {&Rock(), &CoinTimer(), &HerbTimer(), &PowerupTimer()})
+      for (SimpleTimer* stopped : {&RockTimer(), &CoinTimer(), &HerbTimer(), &PowerupSpawnTimer()})
         EXPECT_FALSE(stopped->IsTimerActive()) << "a kind that met the top is not re-armed";
-      EXPECT_TRUE(Bird().IsTimerActive());
+      EXPECT_TRUE(BirdTimer().IsTimerActive());
       EXPECT_TRUE(WindTimer().IsTimerActive());
     }
     spawner->ClearSpawnedObjects();
@@ -184,7 +184,7 @@ TEST_F(ObjectSpawnerTest, AboveATimedClimbsSummitOnlyBirdsAndGustsGoOn) {
 TEST_F(ObjectSpawnerTest, TheTutorialStartsNoCountdownAndPlacesItsLessonsObjects) {
   Begin(GameMode::Tutorial, 100, 20);
   for (SimpleTimer* timer :
-       {&Rock(), &Bird(), &CoinTimer(), &HerbTimer(), &PowerupTimer(), &WindTimer()})
+       {&RockTimer(), &BirdTimer(), &CoinTimer(), &HerbTimer(), &PowerupSpawnTimer(), &WindTimer()})
     EXPECT_FALSE(timer->IsTimerActive());
   t.StepSeconds(60);
   EXPECT_TRUE(Spawns().empty());
@@ -281,8 +281,8 @@ TEST_F(ObjectSpawnerTest, HerbsKeepOffTheCentreLaneAndEightUnitsApartInHeight) {
 TEST_F(ObjectSpawnerTest, GameOverStopsEveryCountdownAndANewRunListensOnce) {
   Begin(GameMode::Infinite);
   gm->GameOver();
-  for (SimpleTimer* timer :
-       {&Rock(), &Bird(), &CoinTimer(), &HerbTimer(), &PowerupTimer(), &WindTimer()}) {
+  for (SimpleTimer* timer : {&RockTimer(), &BirdTimer(), &CoinTimer(), &HerbTimer(),
+                             &PowerupSpawnTimer(), &WindTimer()}) {
     EXPECT_FALSE(timer->IsTimerActive());
     EXPECT_EQ(timer->TimeCounted, 0);
     EXPECT_EQ(timer->TimerComplete.ListenerCount(), 0u);
