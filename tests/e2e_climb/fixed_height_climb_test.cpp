@@ -4,21 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <fstream>
-#include <random>
 
 #include "climb_script.h"
 #include "climber/player_character.h"
-#include "content/scenes/content_registry.h"
 #include "core/main.h"
 #include "core/save_system.h"
 #include "e2e/game_process.h"
 #include "engine/input/input_script.h"
-#include "engine/platform/manual_clock.h"
-#include "engine/services/platform_services.h"
+#include "game_scene_fixture.h"
 #include "mountain/game_manager.h"
-#include "support/test_engine.h"
 
 namespace handhold {
 namespace {
@@ -28,47 +23,21 @@ constexpr float kTick = 1.0f / 60;
 // A completed climb of a mountain no higher than 300 m pays 15 coins, doubled.
 constexpr int kCompletedClimbCoins = 30;
 
-class FixedHeightClimb : public ::testing::Test {
+class FixedHeightClimb : public test::GameSceneFixture {
  protected:
-  void SetUp() override {
-    std::random_device rd;
-    dir = std::filesystem::temp_directory_path() / ("handhold_climb_" + std::to_string(rd()));
-    std::filesystem::create_directories(dir);
-    PlayerCharacter::cosmeticRandomSeed = 11;
-    GameManager::mountainHeight = kSummit;
-  }
-  void TearDown() override {
-    GameManager::mountainHeight = 100;
-    PlayerCharacter::cosmeticRandomSeed.reset();
-    std::filesystem::remove_all(dir);
-  }
-
-  std::filesystem::path dir;
   test::ClimbScript climber;
 };
 
 TEST_F(FixedHeightClimb, AScriptedClimberReachesTheSummitAndIsPaidForACompletedClimb) {
-  engine::test::TestEngine t;
+  StartGame("FixedHeight", kSummit, climber.Text());
   engine::Engine& e = t.GetEngine();
-  auto& services = e.System<engine::PlatformServices>();
-  services.dataDirectory = engine::DataDirectory(dir);
-  services.clock = std::make_shared<engine::ManualClock>(engine::TimePoint{});
-  std::string error;
-  ASSERT_TRUE(StartContent(e, {.scene = "GameScene", .mode = "FixedHeight"}, &error)) << error;
-  engine::InputScriptParse script = engine::ParseInputScript(climber.Text());
-  ASSERT_TRUE(script.Ok());
-  t.GetInput().PlayScript(std::move(script.script));
-
-  GameManager* gm = nullptr;
-  int64_t startTick = -1;
+  // The run started on the first tick, the one StartGame ran.
+  const int64_t startTick = 1;
   int slips = 0;
   ASSERT_TRUE(t.StepUntil(
       [&] {
-        gm = e.FindComponent<GameManager>();
-        if (gm == nullptr) return false;
-        if (startTick < 0 && gm->gameActive) startTick = e.GetTime().TickCount();
-        if (const PlayerCharacter* pc = gm->Player(); pc != nullptr && pc->slipping) ++slips;
-        return startTick >= 0 && !gm->gameActive;
+        if (pc->slipping) ++slips;
+        return !gm->gameActive;
       },
       static_cast<int>(climber.EndTick())))
       << "the run is still on when the script ends";

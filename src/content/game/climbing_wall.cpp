@@ -10,6 +10,9 @@
 #include "engine/core/engine.h"
 #include "engine/core/scene_object.h"
 #include "engine/render/camera.h"
+#include "engine/render/render_system.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture_store.h"
 #include "engine/render/tiled_quad.h"
 #include "engine/services/art_service.h"
 #include "mountain/game_manager.h"
@@ -20,8 +23,10 @@ namespace {
 
 // Behind everything else in the world.
 constexpr int kWallSortingLayer = -10;
-// Rows nearer the view than this many piece heights have their pictures.
-constexpr float kLoadMargin = 2 * ClimbingWall::kPieceHeight;
+// A row gets its picture once it is this close to the view's edge, and gives it back once it is
+// a piece further away, so a climber bobbing at a join never reloads.
+constexpr float kLoadMargin = ClimbingWall::kPieceHeight / 4;
+constexpr float kUnloadMargin = ClimbingWall::kPieceHeight;
 
 std::string Variant(std::string_view environment, int row, int variants) {
   return fmt::format("backgrounds/background_{}_{}", environment, row % variants + 1);
@@ -55,6 +60,7 @@ void ClimbingWall::Start() {
     Row r{PictureForRow(row, bottomY, ice, snow, summit),
           bottomY + kPieceHeight * (static_cast<float>(row) + 0.5f),
           {},
+          {},
           false};
     for (int column = -kColumns / 2; column <= kColumns / 2; ++column) {
       engine::SceneObject& piece =
@@ -71,28 +77,57 @@ void ClimbingWall::Start() {
     }
     rows.push_back(std::move(r));
   }
-  LoadRowsNearView();
+  UpdateRowsNearView();
+}
+
+int ClimbingWall::LoadedRowCount() const {
+  int count = 0;
+  for (const Row& row : rows) count += row.loaded ? 1 : 0;
+  return count;
 }
 
 void ClimbingWall::LateUpdate() {
-  LoadRowsNearView();
+  UpdateRowsNearView();
 }
 
-void ClimbingWall::LoadRowsNearView() {
+void ClimbingWall::UpdateRowsNearView() {
   const engine::Camera* camera = engine::Camera::Main(GetEngine());
   if (camera == nullptr) return;
   const float viewY = camera->GetTransform().Position().y;
-  const float reach = camera->orthographicSize + kLoadMargin;
-  auto& art = engine::ArtService::Of(GetEngine());
+  // Half the piece's height plus the view's: the distance at which the row touches the view.
+  const float touching = camera->orthographicSize + kPieceHeight / 2;
   for (Row& row : rows) {
-    if (row.loaded || std::fabs(row.centreY - viewY) > reach) continue;
-    row.loaded = true;
-    const engine::TextureHandle texture =
-        art.Texture(row.picture, engine::Vec2{kPieceWidth, kPieceHeight});
-    for (const auto& piece : row.pieces) {
-      if (engine::TiledQuad* quad = piece.Get()) quad->texture = texture;
-    }
+    const float distance = std::fabs(row.centreY - viewY);
+    if (!row.loaded && distance <= touching + kLoadMargin) Load(row);
+    if (row.loaded && distance > touching + kUnloadMargin) Unload(row);
   }
+}
+
+void ClimbingWall::Load(Row& row) {
+  auto& art = engine::ArtService::Of(GetEngine());
+  row.texture = art.Texture(row.picture, engine::Vec2{kPieceWidth, kPieceHeight} * kResolution);
+  // The texture holds the picture now; the library's copy of a screen-sized picture is dead
+  // weight (a row that comes back is read from the disk cache).
+  art.Library().ForgetImages();
+  row.loaded = true;
+  for (const auto& piece : row.pieces) {
+    if (engine::TiledQuad* quad = piece.Get()) quad->texture = row.texture;
+  }
+}
+
+void ClimbingWall::Unload(Row& row) {
+  row.loaded = false;
+  for (const auto& piece : row.pieces) {
+    if (engine::TiledQuad* quad = piece.Get()) quad->texture = {};
+  }
+  // Another row near the view may show the same picture.
+  for (const Row& other : rows) {
+    if (other.loaded && other.texture == row.texture) return;
+  }
+  if (engine::Renderer* renderer = GetEngine().System<engine::RenderSystem>().GetRenderer()) {
+    renderer->Textures().Release(row.texture);
+  }
+  row.texture = {};
 }
 
 }  // namespace handhold

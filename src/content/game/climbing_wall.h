@@ -1,8 +1,10 @@
 // ClimbingWall: the rock face behind the climber, built from the background pictures stacked from
 // the ground up: dirt, then ice from the run controller's ice layer height, snow from its snow
 // layer height, and sky above a timed climb's summit. Pieces are mirrored copies side by side
-// across the width, so a landscape screen sees rock to its edges. A piece asks for its picture
-// only once the view comes near it, so a climb pays for the pictures it reaches.
+// across the width, so a landscape screen sees rock to its edges. A row holds its picture only
+// while the view is near it, and the pictures are drawn at half the screen's pixel density: the
+// face lies behind the action and its flat shapes stay clean when scaled, and a climb passes a
+// dozen full-screen pictures that would otherwise hold hundreds of megabytes.
 #pragma once
 
 #include <string>
@@ -10,6 +12,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/render/texture_handle.h"
 
 namespace engine {
 class TiledQuad;
@@ -28,6 +31,8 @@ class ClimbingWall : public engine::Component {
   static constexpr int kColumns = 5;
   // Rows stacked for a climb with no summit (the endless climb and the tutorial).
   static constexpr int kEndlessRows = 40;
+  // Pixels of the wall's pictures per pixel of the screen.
+  static constexpr float kResolution = 0.5f;
 
   engine::Ref<GameManager> gameManager;  // its layer heights and summit shape the stack
   float bottomY = 0;                     // the wall's lower edge
@@ -36,6 +41,8 @@ class ClimbingWall : public engine::Component {
   static std::string PictureForRow(int row, float bottomY, float iceLayerHeight,
                                    float snowLayerHeight, float summit);
   int RowCount() const { return static_cast<int>(rows.size()); }
+  // Rows whose picture is resident now.
+  int LoadedRowCount() const;
 
  protected:
   void Start() override;
@@ -46,9 +53,12 @@ class ClimbingWall : public engine::Component {
     std::string picture;
     float centreY;
     std::vector<engine::Ref<engine::TiledQuad>> pieces;
+    engine::TextureHandle texture;
     bool loaded;
   };
-  void LoadRowsNearView();
+  void UpdateRowsNearView();
+  void Load(Row& row);
+  void Unload(Row& row);
 
   std::vector<Row> rows;
 };

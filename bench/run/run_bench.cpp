@@ -1,0 +1,139 @@
+// What a player waits for and what a run holds in memory, measured the way the game starts:
+//
+//   StartUpToFirstFrame  SDL, the 1080 x 1920 frame, the art library with its disk cache, the
+//                        sound bank synthesised, Main with its save file, the game scene built
+//                        and started, and its first frame drawn. "cold" starts with an empty
+//                        data directory (every picture rasterised), "warm" with the cache of an
+//                        earlier start-up, as every start after the first.
+//   FullRun              a whole 100 m timed climb by the scripted climber, a frame drawn every
+//                        tick; reports the peak resident memory of the process over the run.
+//
+// Run headless: SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy bench_run
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "content/audio/sound_bank.h"
+#include "content/game/game_sounds.h"
+#include "content/scenes/content_registry.h"
+#include "e2e_climb/climb_script.h"
+#include "engine/core/engine.h"
+#include "engine/input/input.h"
+#include "engine/input/input_script.h"
+#include "engine/platform/manual_clock.h"
+#include "engine/render/render_system.h"
+#include "engine/render/renderer.h"
+#include "engine/services/art_service.h"
+#include "engine/services/platform_services.h"
+#include "mountain/game_manager.h"
+
+namespace handhold {
+namespace {
+
+constexpr int kWidth = 1080;
+constexpr int kHeight = 1920;
+
+std::filesystem::path BenchDir(const std::string& name) {
+  return std::filesystem::temp_directory_path() /
+         ("handhold-run-bench-" + std::to_string(::getpid())) / name;
+}
+
+// The game from SDL up to a started game scene, as the app starts it.
+struct Game {
+  std::unique_ptr<engine::Renderer> renderer;
+  std::unique_ptr<engine::Engine> engine;
+
+  explicit Game(const std::filesystem::path& dataDir) {
+    SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
+    renderer = engine::Renderer::Create({.width = kWidth, .height = kHeight, .headless = true});
+    engine = std::make_unique<engine::Engine>();
+    auto& services = engine->System<engine::PlatformServices>();
+    services.headless = true;
+    services.clock = std::make_shared<engine::ManualClock>(engine::TimePoint{});
+    services.dataDirectory = engine::DataDirectory(dataDir);
+    services.dataDirectory->Ensure();
+    engine->System<engine::RenderSystem>().SetRenderer(renderer.get());
+    engine::ArtService::Of(*engine).Load(engine::ArtService::ContentDirectory() / "art",
+                                         dataDir / "cache" / "art");
+    engine->System<engine::Input>().SetScreenSize(kWidth, kHeight);
+    std::string error;
+    StartContent(*engine, {.scene = "GameScene", .mode = "FixedHeight"}, &error);
+  }
+  ~Game() {
+    engine.reset();
+    renderer.reset();
+    SDL_Quit();
+  }
+  void Frame() {
+    engine->Tick();
+    engine->System<engine::RenderSystem>().Render(*renderer);
+  }
+};
+
+void StartUpToFirstFrame(benchmark::State& state, bool warm) {
+  // The scene takes its clips from the process-wide bank; each start-up below synthesises a
+  // bank of its own in its place, so every iteration pays for the sound as the first one would.
+  GameSounds();
+  const auto dir = BenchDir(warm ? "warm" : "cold");
+  if (warm) Game{dir}.Frame();
+  int iteration = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    const auto dataDir = warm ? dir : dir / std::to_string(iteration++);
+    state.ResumeTiming();
+    {
+      const SoundBank sounds = SoundBank::Build();
+      benchmark::DoNotOptimize(&sounds);
+      Game game(dataDir);
+      game.Frame();
+      state.PauseTiming();
+    }
+    if (!warm) std::filesystem::remove_all(dataDir);
+    state.ResumeTiming();
+  }
+  std::filesystem::remove_all(dir);
+}
+BENCHMARK_CAPTURE(StartUpToFirstFrame, cold, false)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(StartUpToFirstFrame, warm, true)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// Peak resident set size of this process in bytes (VmHWM), after resetting it when asked.
+long PeakResidentBytes() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6)) * 1024;
+  }
+  return 0;
+}
+void ResetPeakResident() {
+  std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+void FullRun(benchmark::State& state) {
+  const test::ClimbScript climber;
+  const auto dir = BenchDir("full-run");
+  long peak = 0;
+  int64_t ticks = 0;
+  for (auto _ : state) {
+    ResetPeakResident();
+    Game game(dir);
+    engine::InputScriptParse script = engine::ParseInputScript(climber.Text());
+    game.engine->System<engine::Input>().PlayScript(std::move(script.script));
+    const int64_t end = climber.TickPassing(GameManager::mountainHeight) + 90;
+    while (static_cast<int64_t>(game.engine->GetTime().TickCount()) < end) game.Frame();
+    ticks = static_cast<int64_t>(game.engine->GetTime().TickCount());
+    peak = std::max(peak, PeakResidentBytes());
+  }
+  std::filesystem::remove_all(dir);
+  state.counters["peak_MB"] = static_cast<double>(peak) / (1024.0 * 1024.0);
+  state.counters["ticks"] = static_cast<double>(ticks);
+}
+BENCHMARK(FullRun)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+}  // namespace handhold
+BENCHMARK_MAIN();
