@@ -6,6 +6,7 @@
 #include "content/game/main_game_instance.h"
 #include "content/scenes/falling_rocks_scene.h"
 #include "content/scenes/hello_scene.h"
+#include "content/showcase/showcase_scene.h"
 #include "core/main.h"
 #include "engine/core/engine.h"
 
@@ -29,6 +30,7 @@ void RegisterContent(engine::Engine& engine) {
   RegisterGameContent(engine);
   engine.Scenes().Register(kHelloSceneName, BuildHelloScene);
   engine.Scenes().Register(kFallingRocksSceneName, BuildFallingRocksScene);
+  engine.Scenes().Register(kShowcaseSceneName, BuildShowcaseScene);
 }
 
 bool StartContent(engine::Engine& engine, const LaunchOptions& options, std::string* error) {
