@@ -17,6 +17,7 @@
 #include "mountain/burst_effect.h"
 #include "mountain/coin.h"
 #include "mountain/damaging_object.h"
+#include "mountain/gust_art.h"
 #include "mountain/herb.h"
 #include "mountain/mountain_top.h"
 #include "mountain/object_spawner.h"
@@ -251,11 +252,14 @@ Wind& BuildWind(engine::Engine& engine, SceneObject& view,
   s.lifetimeMax = 1.4f;
   s.velocityMin = {-11, -3.5f};
   s.velocityMax = {-7, 3.5f};
-  s.startColor = Color{1, 1, 1, 0.85f};
-  s.startSize = 0.16f;
-  s.endSize = 0.05f;
-  s.emissionRate = 70;
+  s.startColor = Color{1, 1, 1, 0.9f};
+  s.startSize = 0.7f;
+  s.endSize = 0.35f;
+  s.emissionRate = 45;
   s.looping = true;
+  engine::ArtService& art = engine::ArtService::Of(engine);
+  AddGustArt(art.Library());
+  particles.texture = art.Texture(GustArt::kName, Vec2{s.startSize, s.startSize});
   particles.sortingOrder = MountainDrawOrder::kBurstOrder;
   auto& wind = object.AddComponent<Wind>();
   wind.windSound = std::move(windSound);

@@ -20,8 +20,12 @@ namespace {
 
 constexpr float kSummit = 100;
 constexpr float kTick = 1.0f / 60;
-// A completed climb of a mountain no higher than 300 m pays 15 coins, doubled.
-constexpr int kCompletedClimbCoins = 30;
+// A completed climb of a mountain no higher than 300 m pays 15 coins; the coins picked up on the
+// way add to that, and the sum is doubled.
+constexpr int kCompletedClimbCoins = 15;
+int Payout(int pickups) {
+  return (kCompletedClimbCoins + pickups) * 2;
+}
 
 class FixedHeightClimb : public test::GameSceneFixture {
  protected:
@@ -51,8 +55,8 @@ TEST_F(FixedHeightClimb, AScriptedClimberReachesTheSummitAndIsPaidForACompletedC
   EXPECT_EQ(gm->gameOverHeightRemaining, 0);
   // The run counted every tick from its first to the one that reached the top.
   EXPECT_NEAR(gm->gameOverTimeTaken, (endTick - startTick + 1) * kTick, 1e-3);
-  EXPECT_EQ(gm->totalCoinsCollected, kCompletedClimbCoins);
-  EXPECT_EQ(SaveSystem(dir).LoadPlayerData().currency, kCompletedClimbCoins);
+  EXPECT_EQ(gm->totalCoinsCollected, Payout(gm->coinsCollectedFromPickups));
+  EXPECT_EQ(SaveSystem(dir).LoadPlayerData().currency, gm->totalCoinsCollected);
   EXPECT_EQ(e.GetTime().TimeScale(), 0.0f) << "paused at the end of the run";
 
   // The game-over delay runs out on real time, then R starts the next run in the same scene.
@@ -69,9 +73,10 @@ TEST_F(FixedHeightClimb, TheExecutableClimbsTheSameScriptAndReportsTheRun) {
   const auto scriptFile = game.Dir() / "climb.txt";
   std::ofstream(scriptFile) << climber.Text();
   const int64_t summitTick = climber.TickPassing(kSummit);
-  testing::GameRun run = game.RunHeadless({"--scene", "GameScene", "--mode", "FixedHeight",
-                                           "--size", "1080x1920", "--input", scriptFile.string(),
-                                           "--ticks", std::to_string(summitTick + 10)});
+  testing::GameRun run =
+      game.RunHeadless({"--scene", "GameScene", "--mode", "FixedHeight", "--size", "1080x1920",
+                        "--now", "1970-01-01T00:00:00Z", "--input", scriptFile.string(), "--ticks",
+                        std::to_string(summitTick + 10)});
   ASSERT_EQ(run.exitCode, 0) << run.output;
   ASSERT_TRUE(run.summary.contains("run")) << run.summary.dump(2);
   const nlohmann::json& figures = run.summary["run"];
@@ -81,8 +86,9 @@ TEST_F(FixedHeightClimb, TheExecutableClimbsTheSameScriptAndReportsTheRun) {
   EXPECT_EQ(figures["gameOverHeightClimbed"], kSummit);
   EXPECT_NEAR(figures["gameOverTimeTaken"].get<double>(), summitTick * kTick, 1e-3)
       << "the scene starts on the first tick";
-  EXPECT_EQ(figures["totalCoinsCollected"], kCompletedClimbCoins);
-  EXPECT_EQ(figures["currency"], kCompletedClimbCoins);
+  const int payout = Payout(figures["coinsCollectedFromPickups"].get<int>());
+  EXPECT_EQ(figures["totalCoinsCollected"], payout);
+  EXPECT_EQ(figures["currency"], payout);
 }
 
 }  // namespace

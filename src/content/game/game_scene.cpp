@@ -25,6 +25,10 @@
 #include "mountain/floor.h"
 #include "mountain/game_manager.h"
 #include "mountain/kill_area.h"
+#include "mountain/mountain_templates.h"
+#include "mountain/mountain_top.h"
+#include "mountain/object_spawner.h"
+#include "mountain/wind.h"
 #include "scenery/game_camera_rig.h"
 #include "scenery/screen_flash_overlay.h"
 
@@ -112,10 +116,13 @@ void BuildGameScene(engine::Scene& scene) {
               Layout::kKillAreaSideSize);
   AddKillArea(engine, view, "KillAreaRight", {Layout::kKillAreaSideX, 0, 0},
               Layout::kKillAreaSideSize);
-  // The object spawner stands here once it exists: above the view's top edge, travelling with it.
-  engine.CreateObject("SpawnerAnchor", &view)
-      .GetTransform()
-      .SetLocalPosition(Layout::kSpawnerAnchor);
+  // The object spawner stands above the view's top edge, travelling with it; the wind beside it.
+  engine::SceneObject& spawnerAnchor = engine.CreateObject("SpawnerAnchor", &view);
+  spawnerAnchor.GetTransform().SetLocalPosition(Layout::kSpawnerAnchor);
+  const SoundBank& sounds = GameSounds();
+  const MountainTemplates mountain = RegisterMountainTemplates(
+      engine, {sounds.Effect("rockImpact"), sounds.Effect("birdImpact"), sounds.Effect("coin"),
+               sounds.Effect("herb"), sounds.Effect("powerup"), sounds.Effect("wind")});
 
   AddFloor(scene);
   AddGround(scene);
@@ -130,6 +137,9 @@ void BuildGameScene(engine::Scene& scene) {
     auto& gameManager = run.AddComponent<GameManager>();
     gameManager.playerController = &controller;
     gameManager.mountainFullyCLimbedSoundEffect = GameSounds().Effect("mountainClimbed");
+    Wind& wind = BuildWind(engine, view, sounds.Effect("wind"));
+    gameManager.spawner = &BuildObjectSpawner(spawnerAnchor, mountain, &wind);
+    gameManager.mountainTop = &BuildMountainTop(engine);
     run.AddComponent<NextRunKey>().gameManager = &gameManager;
 
     engine::SceneObject& wallObject = scene.CreateObject("ClimbingWall");
