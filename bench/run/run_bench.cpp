@@ -5,6 +5,7 @@
 //                        and started, and its first frame drawn. "cold" starts with an empty
 //                        data directory (every picture rasterised), "warm" with the cache of an
 //                        earlier start-up, as every start after the first.
+//   RunFrame             one displayed frame of a climb under way: a tick and its frame drawn.
 //   FullRun              a whole 100 m timed climb by the scripted climber, a frame drawn every
 //                        tick; reports the peak resident memory of the process over the run.
 //
@@ -100,6 +101,19 @@ void StartUpToFirstFrame(benchmark::State& state, bool warm) {
 }
 BENCHMARK_CAPTURE(StartUpToFirstFrame, cold, false)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK_CAPTURE(StartUpToFirstFrame, warm, true)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// One displayed frame of a run under way: a tick of the climb and the frame drawn.
+void RunFrame(benchmark::State& state) {
+  const test::ClimbScript climber;
+  const auto dir = BenchDir("frame");
+  Game game(dir);
+  engine::InputScriptParse script = engine::ParseInputScript(climber.Text());
+  game.engine->System<engine::Input>().PlayScript(std::move(script.script));
+  for (int i = 0; i < 600; ++i) game.engine->Tick();  // some way up the face
+  for (auto _ : state) game.Frame();
+  std::filesystem::remove_all(dir);
+}
+BENCHMARK(RunFrame)->Unit(benchmark::kMillisecond);
 
 // Peak resident set size of this process in bytes (VmHWM), after resetting it when asked.
 long PeakResidentBytes() {

@@ -109,6 +109,11 @@ void ClimbingWall::Load(Row& row) {
   // The texture holds the picture now; the library's copy of a screen-sized picture is dead
   // weight (a row that comes back is read from the disk cache).
   art.Library().ForgetImages();
+  // Nearest sampling keeps the doubled pixels' flat shapes clean and, on the software renderer,
+  // draws a screen-sized piece in half the time of a filtered one.
+  if (engine::Renderer* renderer = GetEngine().System<engine::RenderSystem>().GetRenderer()) {
+    renderer->Textures().SetScaleMode(row.texture, SDL_ScaleModeNearest);
+  }
   row.loaded = true;
   for (const auto& piece : row.pieces) {
     if (engine::TiledQuad* quad = piece.Get()) quad->texture = row.texture;

@@ -2,9 +2,10 @@
 // the ground up: dirt, then ice from the run controller's ice layer height, snow from its snow
 // layer height, and sky above a timed climb's summit. Pieces are mirrored copies side by side
 // across the width, so a landscape screen sees rock to its edges. A row holds its picture only
-// while the view is near it, and the pictures are drawn at half the screen's pixel density: the
-// face lies behind the action and its flat shapes stay clean when scaled, and a climb passes a
-// dozen full-screen pictures that would otherwise hold hundreds of megabytes.
+// while the view is near it, and the pictures are drawn at half the screen's pixel density and
+// doubled without filtering: the face lies behind the action and its flat shapes stay clean, a
+// climb passes a dozen screen-sized pictures that would otherwise hold hundreds of megabytes,
+// and the software renderer draws them in half the time.
 #pragma once
 
 #include <string>
