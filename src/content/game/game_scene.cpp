@@ -20,7 +20,10 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
+#include "engine/render/render_system.h"
+#include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/texture_store.h"
 #include "engine/services/art_service.h"
 #include "mountain/floor.h"
 #include "mountain/game_manager.h"
@@ -63,10 +66,15 @@ void AddKillArea(engine::Engine& engine, engine::SceneObject& view, const char* 
 // The grassy ground under the face, in front of the wall, one piece per wall column. Pieces
 // overlap by a hair so no seam shows where an edge falls between pixels.
 void AddGround(engine::Scene& scene) {
-  auto& art = engine::ArtService::Of(scene.GetEngine());
+  engine::Engine& engine = scene.GetEngine();
+  auto& art = engine::ArtService::Of(engine);
   AddGroundArt(art.Library());
   const engine::Vec2 size{GroundArt::kWidth, GroundArt::kHeight};
   const engine::TextureHandle texture = art.Texture(GroundArt::kName, size);
+  // Drawn a hair larger than its pixels (the overlap): nearest sampling keeps that a plain copy.
+  if (engine::Renderer* renderer = engine.System<engine::RenderSystem>().GetRenderer()) {
+    renderer->Textures().SetScaleMode(texture, SDL_ScaleModeNearest);
+  }
   engine::SceneObject& ground = scene.CreateObject("Ground");
   const float top = Layout::kGroundTop + GroundArt::kGrassLineDepth;
   ground.GetTransform().SetPosition({0, top - GroundArt::kHeight / 2, 0});
