@@ -3,6 +3,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/scene_object.h"
 #include "engine/physics/collider.h"
+#include "mountain/difficult_terrain.h"
 
 namespace handhold {
 
@@ -15,8 +16,10 @@ void KillArea::OnTriggerBegin(engine::Collider& other) {
 }
 
 void KillArea::Remove(engine::Collider& other) {
-  // Difficult terrain is told first (DifficultTerrain::Despawned) once the terrain spawner
-  // exists, so a piece the climber falls back to can be rebuilt.
+  // Difficult terrain is told first, so a piece the climber falls back to can be rebuilt.
+  if (DifficultTerrain* terrain = other.GetObject().GetComponent<DifficultTerrain>()) {
+    terrain->Despawned();
+  }
   GetEngine().Destroy(other.GetObject());
 }
 
