@@ -1,0 +1,249 @@
+#include "scenery/background_manager.h"
+
+#include <algorithm>
+
+#include <spdlog/spdlog.h>
+
+#include "climber/player_character.h"
+#include "core/main.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/transform.h"
+#include "engine/services/art_service.h"
+#include "mountain/game_manager.h"
+#include "scenery/background_plane.h"
+
+namespace handhold {
+
+engine::Ref<PlayerCharacter> BackgroundManager::playerCharacter;
+engine::Ref<GameManager> BackgroundManager::gameManager;
+
+namespace {
+
+// Where the environments change when no run controller says otherwise: out of reach.
+constexpr float kUnreachedLayerHeight = 100000;
+constexpr float kDefaultCycleHeight = 50;
+// A new top piece lands this far above the background's height (four pieces of 10).
+constexpr float kNewTopAbove = 30;
+constexpr float kEndlessDifficultyStep = 0.5f;
+constexpr float kLayerDifficultyStep = 1;
+
+bool EndlessClimb() {
+  const Main* main = Main::instance.Get();
+  return main == nullptr || main->currentGameMode == GameMode::Infinite;
+}
+
+}  // namespace
+
+std::vector<BackgroundPicture>& BackgroundManager::PicturesOf(MountainEnvironment environment) {
+  switch (environment) {
+    case MountainEnvironment::Sky:
+      return skyTextures;
+    case MountainEnvironment::Dirt:
+      return dirtTextures;
+    case MountainEnvironment::Ice:
+      return iceTextures;
+    case MountainEnvironment::DirtToIce:
+      return dirtToIceTextures;
+    case MountainEnvironment::Snow:
+      return snowTextures;
+    case MountainEnvironment::IceToSnow:
+      return iceToSnowTextures;
+  }
+  return dirtTextures;
+}
+
+void BackgroundManager::Start() {
+  BuildInitialQueueAndSetStartingTextures();
+}
+
+void BackgroundManager::BuildInitialQueueAndSetStartingTextures() {
+  planes.clear();
+  textureHistory.clear();
+  for (const auto& ref : backgroundPlaneList) {
+    planes.push_back(ref);
+    bool unused = false;
+    BackgroundPicture* picture = GetRandomTexture(unused);
+    if (BackgroundPlane* plane = ref.Get()) Show(*plane, picture, infiniteTerrainCycleReverse);
+  }
+  shiftVector = {0, kPieceHeight * static_cast<float>(backgroundPlaneList.size()), 0};
+}
+
+void BackgroundManager::Restart() {
+  currentBackgroundHeight = 0;
+  currentEnvironment = MountainEnvironment::Dirt;
+  infiniteTerrainCycleCount = 0;
+  infiniteTerrainCycleReverse = false;
+  ExistingTexturesAbove = 0;
+  goingUp = true;
+  for (size_t i = 0; i < backgroundPlaneList.size(); ++i) {
+    if (BackgroundPlane* plane = backgroundPlaneList[i].Get()) {
+      plane->GetTransform().SetLocalPosition({0, (static_cast<float>(i) - 1) * kPieceHeight, 0});
+    }
+  }
+  BuildInitialQueueAndSetStartingTextures();
+}
+
+void BackgroundManager::Update() {
+  const PlayerCharacter* player = playerCharacter.Get();
+  if (player == nullptr || planes.empty()) return;
+  const float h = player->GetHeightClimbed();
+  const float c = currentBackgroundHeight;
+  // One piece a frame at most; the background never goes below height 0.
+  if (h - c > kPieceHeight) {
+    if (!goingUp) ReverseOrder();
+    MovePiece();
+    currentBackgroundHeight += kPieceHeight;
+  } else if (c > 0 && c - h >= kPieceHeight) {
+    if (goingUp) ReverseOrder();
+    MovePiece();
+    currentBackgroundHeight -= kPieceHeight;
+  }
+}
+
+void BackgroundManager::ReverseOrder() {
+  goingUp = !goingUp;
+  std::reverse(planes.begin(), planes.end());
+}
+
+void BackgroundManager::MovePiece() {
+  const engine::Ref<BackgroundPlane> ref = planes.front();
+  planes.pop_front();
+  planes.push_back(ref);
+  BackgroundPlane* plane = ref.Get();
+  if (plane == nullptr) return;
+  engine::Transform& t = plane->GetTransform();
+  t.SetLocalPosition(goingUp ? t.LocalPosition() + shiftVector : t.LocalPosition() - shiftVector);
+  bool flip = false;
+  BackgroundPicture* picture = nullptr;
+  if (goingUp) {
+    CheckIfNeedToChangeEnvironment();
+    picture = GetRandomTexture(flip);
+  } else {
+    picture = GetPreviousTexture(flip);
+  }
+  Show(*plane, picture, flip);
+}
+
+void BackgroundManager::CheckIfNeedToChangeEnvironment() {
+  const float a = currentBackgroundHeight + kNewTopAbove;
+  if (EndlessClimb()) {
+    CheckInfiniteCycle(a);
+  } else {
+    CheckLayers(a);
+  }
+}
+
+void BackgroundManager::CheckInfiniteCycle(float a) {
+  using E = MountainEnvironment;
+  const GameManager* gm = gameManager.Get();
+  const float cycle = gm != nullptr ? gm->infiniteTerrainCycleHeight : kDefaultCycleHeight;
+  const float b = cycle * static_cast<float>(infiniteTerrainCycleCount);
+  if (a >= b) {
+    // A boundary: the transition begun a piece ago completes.
+    GameManager::difficultyLevel += kEndlessDifficultyStep;
+    if (currentEnvironment == E::DirtToIce) {
+      currentEnvironment = infiniteTerrainCycleReverse ? E::Dirt : E::Ice;
+    } else if (currentEnvironment == E::IceToSnow) {
+      currentEnvironment = infiniteTerrainCycleReverse ? E::Ice : E::Snow;
+    }
+    ++infiniteTerrainCycleCount;
+  } else if (a >= b - kPieceHeight) {
+    // The piece under a boundary begins the next transition; at either end the climb turns.
+    if (!infiniteTerrainCycleReverse) {
+      if (currentEnvironment == E::Dirt) {
+        currentEnvironment = E::DirtToIce;
+      } else if (currentEnvironment == E::Ice) {
+        currentEnvironment = E::IceToSnow;
+      } else if (currentEnvironment == E::Snow) {
+        infiniteTerrainCycleReverse = true;
+        currentEnvironment = E::IceToSnow;
+      }
+    } else {
+      if (currentEnvironment == E::Snow) {
+        currentEnvironment = E::IceToSnow;
+      } else if (currentEnvironment == E::Ice) {
+        currentEnvironment = E::DirtToIce;
+      } else if (currentEnvironment == E::Dirt) {
+        infiniteTerrainCycleReverse = false;
+        currentEnvironment = E::DirtToIce;
+      }
+    }
+  }
+}
+
+void BackgroundManager::CheckLayers(float a) {
+  using E = MountainEnvironment;
+  const GameManager* gm = gameManager.Get();
+  const float ice = gm != nullptr ? gm->iceLayerHeight : kUnreachedLayerHeight;
+  const float snow = gm != nullptr ? gm->snowLayerHeight : kUnreachedLayerHeight;
+  if (a >= GameManager::mountainHeight) {
+    currentEnvironment = E::Sky;
+  } else if (a >= snow) {
+    currentEnvironment = E::Snow;
+  } else if (a >= snow - kPieceHeight) {
+    currentEnvironment = E::IceToSnow;
+    GameManager::difficultyLevel += kLayerDifficultyStep;
+  } else if (a >= ice) {
+    currentEnvironment = E::Ice;
+  } else if (a >= ice - kPieceHeight) {
+    currentEnvironment = E::DirtToIce;
+    GameManager::difficultyLevel += kLayerDifficultyStep;
+  }
+}
+
+BackgroundPicture* BackgroundManager::GetRandomTexture(bool& flip) {
+  if (ExistingTexturesAbove > 0) {
+    // Climbing back through heights already generated.
+    const SavedBackgroundData& record =
+        textureHistory[textureHistory.size() - static_cast<size_t>(ExistingTexturesAbove)];
+    --ExistingTexturesAbove;
+    flip = record.flipped;
+    return PictureOf(record);
+  }
+  std::vector<BackgroundPicture>& list = PicturesOf(currentEnvironment);
+  if (list.empty()) {
+    spdlog::error(
+        "BackgroundManager has no {} pictures; the scene must list at least one for "
+        "every environment it can reach",
+        MountainEnvironmentName(currentEnvironment));
+    flip = infiniteTerrainCycleReverse;
+    return nullptr;
+  }
+  std::uniform_int_distribution<int> pick(0, static_cast<int>(list.size()) - 1);
+  const int index = pick(pictureRandom);
+  textureHistory.emplace_back(index, currentEnvironment, infiniteTerrainCycleReverse);
+  flip = infiniteTerrainCycleReverse;
+  return PictureOf(textureHistory.back());
+}
+
+BackgroundPicture* BackgroundManager::GetPreviousTexture(bool& flip) {
+  const int k = ExistingTexturesAbove;
+  const int n = static_cast<int>(backgroundPlaneList.size());
+  const int index = static_cast<int>(textureHistory.size()) - 1 - k - n;
+  ++ExistingTexturesAbove;
+  // The background never falls below height 0, so the record always exists.
+  const SavedBackgroundData& record = textureHistory[static_cast<size_t>(index)];
+  flip = record.flipped;
+  return PictureOf(record);
+}
+
+BackgroundPicture* BackgroundManager::PictureOf(const SavedBackgroundData& record) {
+  std::vector<BackgroundPicture>& list = PicturesOf(record.environment);
+  if (record.textureIndex < 0 || record.textureIndex >= static_cast<int>(list.size())) {
+    return nullptr;
+  }
+  return &list[static_cast<size_t>(record.textureIndex)];
+}
+
+void BackgroundManager::Show(BackgroundPlane& plane, BackgroundPicture* picture, bool flip) {
+  if (picture == nullptr) return;
+  if (!picture->texture.Valid()) {
+    const float scale = pictureResolution;
+    picture->texture =
+        engine::ArtService::Of(GetEngine())
+            .Texture(picture->name, engine::Vec2{pictureWidth * scale, kPieceHeight * scale});
+  }
+  plane.SetAppearance(*picture, flip);
+}
+
+}  // namespace handhold
