@@ -26,7 +26,7 @@ constexpr int kWallSortingLayer = -10;
 // A row gets its picture once it is this close to the view's edge, and gives it back once it is
 // a piece further away, so a climber bobbing at a join never reloads.
 constexpr float kLoadMargin = ClimbingWall::kPieceHeight / 4;
-constexpr float kUnloadMargin = ClimbingWall::kPieceHeight;
+constexpr float kUnloadMargin = ClimbingWall::kPieceHeight / 2;
 
 std::string Variant(std::string_view environment, int row, int variants) {
   return fmt::format("backgrounds/background_{}_{}", environment, row % variants + 1);
