@@ -59,7 +59,11 @@ TEST_F(FixedHeightClimb, AScriptedClimberReachesTheSummitAndIsPaidForACompletedC
   EXPECT_EQ(SaveSystem(dir).LoadPlayerData().currency, gm->totalCoinsCollected);
   EXPECT_EQ(e.GetTime().TimeScale(), 0.0f) << "paused at the end of the run";
 
-  // The game-over delay runs out on real time, then R starts the next run in the same scene.
+  // R waits for the game-over delay, which runs out on real time; then it starts the next run in
+  // the same scene.
+  t.PressKey(engine::Key::R);
+  t.Step(2);
+  EXPECT_FALSE(gm->gameActive) << "too early: the end of the run still shows";
   t.Step(90);
   t.PressKey(engine::Key::R);
   t.Step(2);
