@@ -76,3 +76,36 @@ TEST(GameHeadless, SameSceneAndInputGiveTheSameStateInTwoProcesses) {
 
 }  // namespace
 }  // namespace handhold::testing
+
+namespace handhold::testing {
+namespace {
+
+TEST(GameHeadless, AClimbReplayedFromTheSameScriptEndsInTheSameState) {
+  GameProcess game;
+  const auto script = game.Dir() / "climb.txt";
+  {
+    std::ofstream out(script);
+    // Alternate hands on a 540 x 960 screen: land high, drag down, let go.
+    int tick = 20;
+    for (int pull = 0; pull < 6; ++pull, tick += 24) {
+      const int x = pull % 2 ? 135 : 405;
+      out << tick << " touch down 0 " << x << " 600\n";
+      for (int s = 1; s <= 4; ++s)
+        out << tick + s << " touch move 0 " << x << " " << 600 - 40 * s << "\n";
+      out << tick + 5 << " touch up 0 " << x << " 440\n";
+    }
+  }
+  const std::vector<std::string> args = {
+      "--scene", "GameScene",    "--mode", "Infinite",
+      "--ticks", "400",          "--now",  "2026-12-23T10:00:00Z",
+      "--input", script.string()};
+  GameRun first = game.RunHeadless(args);
+  GameRun second = game.RunHeadless(args);
+  ASSERT_EQ(first.exitCode, 0) << first.output;
+  ASSERT_EQ(second.exitCode, 0) << second.output;
+  EXPECT_GT(first.summary["run"].value("climbedHeight", 0.0), 0.0) << first.summary.dump();
+  EXPECT_EQ(first.summary.value("stateHash", "a"), second.summary.value("stateHash", "b"));
+}
+
+}  // namespace
+}  // namespace handhold::testing

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "climber/player_character.h"
 #include "content/game/game_scene.h"
 #include "content/game/main_game_instance.h"
 #include "content/scenes/falling_rocks_scene.h"
@@ -40,6 +41,7 @@ bool StartContent(engine::Engine& engine, const LaunchOptions& options, std::str
     *error = fmt::format("there is no scene \"{}\"; try --scene {}", scene, kFirstScene);
     return false;
   }
+  PlayerCharacter::cosmeticRandomSeed = options.cosmeticSeed;
   Main* main = Main::LoadMain(engine);
   if (main != nullptr && options.mode) main->currentGameMode = ModeNamed(*options.mode);
   engine.LoadScene(scene);
