@@ -12,6 +12,7 @@
 // Run: SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy bench_mountain
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <string>
@@ -23,9 +24,12 @@
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
 #include "engine/input/input_script.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/platform/manual_clock.h"
 #include "engine/services/platform_services.h"
 #include "mountain/game_manager.h"
+#include "mountain/kill_area.h"
 #include "mountain/mountain_templates.h"
 #include "mountain/object_spawner.h"
 #include "mountain/wind.h"
@@ -36,6 +40,8 @@ namespace {
 // The view climbs at a steady climber's pace, so pickups pass under it into the kill area and
 // the population stays what a run has.
 constexpr float kClimbPerTick = 2.0f / 60;
+constexpr uint16_t kDefaultCategory = 0x0001;
+constexpr uint16_t kKillAreaCategory = 0x0004;
 
 // The spawner's world as the game scene lays it out around a view rising from the origin.
 struct SpawnerWorld {
@@ -51,6 +57,9 @@ struct SpawnerWorld {
     Main::SetRandomiserSeedOffset("Infinite");
     const MountainTemplates templates = RegisterMountainTemplates(engine, {});
     view = &engine.CreateObject("View");
+    AddKillArea(*view, {0, -15, 0}, {60, 6});
+    AddKillArea(*view, {-18, 0, 0}, {4, 60});
+    AddKillArea(*view, {18, 0, 0}, {4, 60});
     Wind& wind = BuildWind(engine, *view, nullptr);
     engine::SceneObject& anchor = engine.CreateObject("SpawnerAnchor", view);
     anchor.GetTransform().SetLocalPosition({0, 10, 0});
@@ -77,19 +86,18 @@ struct SpawnerWorld {
   void Tick() {
     view->GetTransform().Translate({0, climbPerTick, 0});
     engine.Tick();
-    RemoveWhatLeftTheView();
   }
 
-  // What the kill areas do in the game: whatever fell below the view or flew off its sides goes.
-  // (Done here by hand: kill areas of engines made after the first in a process may miss.)
-  void RemoveWhatLeftTheView() {
-    const engine::Vec3 centre = view->GetTransform().Position();
-    for (const auto& ref : spawner->spawnedObjects) {
-      engine::SceneObject* object = ref.Get();
-      if (object == nullptr || object->IsDestroyRequested()) continue;
-      const engine::Vec3 p = object->GetTransform().Position();
-      if (p.y < centre.y - 12 || p.x < -16 || p.x > 16) engine.Destroy(*object);
-    }
+  // A kill area as the game scene makes one: a kinematic trigger riding with the view, in a
+  // category of its own that meets only ordinary shapes, so kill areas never remove each other.
+  void AddKillArea(engine::SceneObject& parent, engine::Vec3 at, engine::Vec2 size) {
+    engine::SceneObject& area = engine.CreateObject("KillArea", &parent);
+    area.GetTransform().SetLocalPosition(at);
+    area.AddComponent<engine::RigidBody>(engine::BodyType::Kinematic);
+    auto& shape = area.AddComponent<engine::BoxCollider>(size);
+    shape.SetTrigger(true);
+    shape.SetCollisionFilter(kKillAreaCategory, kDefaultCategory);
+    area.AddComponent<KillArea>();
   }
 
   int Alive() {
