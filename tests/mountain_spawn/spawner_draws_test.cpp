@@ -7,6 +7,7 @@
 #include <limits>
 #include <set>
 
+#include "engine/diagnostics/run_summary.h"
 #include "mountain/damaging_object.h"
 #include "mountain/herb.h"
 #include "mountain/powerup.h"
@@ -41,6 +42,17 @@ TEST_F(ObjectSpawnerTest, TheFirstSixDrawsOfARunArmTheCountdownsInOrderAndRepeat
 
   t.StepSeconds(5.2);
   ASSERT_EQ(SpawnsOf("rock").size(), 1u);
+  // The summary lists it with the tick it came on and where it appeared.
+  // The coin's countdown (3.84 s) ended first.
+  const nlohmann::json spawns = t.GetEngine().System<engine::RunSummary>().Collect()["spawns"];
+  ASSERT_EQ(spawns.size(), 2u);
+  EXPECT_EQ(spawns[0]["kind"], "coin");
+  const nlohmann::json& rock = spawns[1];
+  EXPECT_EQ(rock["kind"], "rock");
+  EXPECT_EQ(rock["tick"], SpawnsOf("rock")[0].tick);
+  EXPECT_GE(rock["tick"].get<int>(), 5.14 * 60);
+  EXPECT_LE(rock["tick"].get<int>(), 5.16 * 60 + 1);
+  EXPECT_EQ(rock["position"][1], 10);
 
   gm->GameOver();
   t.GetEngine().GetTime().SetTimeScale(1);

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/core/transform.h"
+#include "engine/diagnostics/run_summary.h"
 #include "engine/render/particle_system.h"
 #include "spawn_fixture.h"
 
@@ -26,9 +27,14 @@ TEST_F(WindTest, AGustBlowsFromItsSideForItsLengthThenStops) {
   const engine::ParticleSettings& p = wind->windParticleSystem->settings;
   EXPECT_TRUE(wind->onrightSide ? p.velocityMax.x < 0 : p.velocityMin.x > 0)
       << "the streaks blow away from the side the gust comes from";
-  ASSERT_FALSE(Spawns().empty());
-  EXPECT_EQ(Spawns().back().kind, "gust");
-  EXPECT_EQ(Spawns().back().length, wind->duration);
+  // The run summary lists the gust with its side and length.
+  const nlohmann::json spawns = t.GetEngine().System<engine::RunSummary>().Collect()["spawns"];
+  ASSERT_FALSE(spawns.empty());
+  const nlohmann::json& gust = spawns.back();
+  EXPECT_EQ(gust["kind"], "gust");
+  EXPECT_EQ(gust["side"], wind->onrightSide ? "right" : "left");
+  EXPECT_FLOAT_EQ(gust["length"].get<float>(), wind->duration);
+  EXPECT_EQ(gust["tick"], t.GetEngine().GetTime().TickCount());
 
   const float length = wind->duration;
   t.StepSeconds(length - 0.1);
