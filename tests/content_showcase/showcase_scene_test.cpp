@@ -104,8 +104,7 @@ TEST_F(ShowcaseSceneTest, DraggingTheSliderSetsTheFountainAndItsLabel) {
   EXPECT_EQ(fountain.settings.emissionRate, ShowcaseLayout::kFountainRate);
 
   const engine::Vec2 handle = CentreOf(*panel->slider->handleRect);
-  const engine::Rect track =
-      panel->slider->GetObject().GetComponent<engine::LayoutRect>()->ScreenBounds();
+  const engine::Rect track = BoundsOf(*panel->slider);
   // Grab the handle, drag it past the right end, lift.
   Play(fmt::format("1 down {} {}\n2 move {} {}\n3 move {} {}\n4 up {} {}", handle.x, handle.y,
                    handle.x + 60, handle.y, track.XMax() + 80, handle.y, track.XMax() + 80,

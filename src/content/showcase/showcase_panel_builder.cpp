@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/showcase/nearest_ui_sprite.h"
 #include "content/showcase/periodic_shake.h"
 #include "content/showcase/showcase_layout.h"
 #include "content/showcase/showcase_panel.h"
@@ -60,7 +61,9 @@ engine::LayoutRect& AddRow(engine::SceneObject& column, const std::string& name,
 engine::UiImage& AddImage(engine::LayoutRect& rect, const engine::Canvas& canvas,
                           const char* picture, engine::Vec2 authored, float border) {
   auto& image = rect.GetObject().AddComponent<engine::UiImage>();
-  image.sprite = engine::MakeUiSprite(canvas, picture, authored, engine::UiBorder::All(border));
+  image.sprite = border > 0
+                     ? MakeNearestUiSprite(canvas, picture, authored, engine::UiBorder::All(border))
+                     : engine::MakeUiSprite(canvas, picture, authored);
   image.type = border > 0 ? engine::ImageType::Sliced : engine::ImageType::Simple;
   return image;
 }

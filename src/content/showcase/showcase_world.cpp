@@ -151,7 +151,8 @@ engine::ParticleSystem& AddFountain(engine::Scene& scene) {
   engine::Engine& engine = scene.GetEngine();
   auto& sparks =
       Place(engine, "Fountain", Layout::kFountain).AddComponent<engine::ParticleSystem>();
-  sparks.texture = engine::ArtService::Of(engine).Texture("effects/sparkle", engine::Vec2{0.3f, 0.3f});
+  sparks.texture =
+      engine::ArtService::Of(engine).Texture("effects/sparkle", engine::Vec2{0.3f, 0.3f});
   engine::ParticleSettings& s = sparks.settings;
   s.lifetimeMin = 1.2f;
   s.lifetimeMax = 1.7f;
