@@ -2,9 +2,10 @@
 // terrain, the spark fountain, the panel with its labels) through the render pass and the
 // target's present, with the camera following and shaking as it does in the game, on each render
 // target: OpenGL in a window (llvmpipe under Xvfb here), SDL's software renderer in a window, and
-// the headless software renderer. The tick that moves the scene is timed apart (tick_ms). The
-// empty frame (nothing but the clear and the present) is the floor a target costs whatever is
-// drawn. Run under Xvfb from a release build:
+// the headless software renderer. The tick that moves the scene is timed apart (tick_ms). Two
+// yardsticks: the showcase with nothing but its full-screen rock face, and the empty frame
+// (nothing but the clear and the present), the floor a target costs whatever is drawn. Run under
+// Xvfb from a release build:
 //   xvfb-run -a -s "-screen 0 1920x2160x24" build/release/bench/showcase/bench_showcase
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -38,7 +39,9 @@ engine::RenderStats DrawFrame(engine::Engine& engine, engine::Renderer& renderer
   return stats;
 }
 
-void BM_ShowcaseFrame(benchmark::State& state) {
+// Times frames of the showcase; with backgroundOnly everything but the rock face and the camera
+// is switched off, which shows what the full-screen picture alone costs.
+void RunShowcase(benchmark::State& state, bool backgroundOnly) {
   auto renderer = engine::bench::OpenTarget(state);
   if (!renderer) return;
   // The engine goes before the renderer that holds its textures.
@@ -48,6 +51,19 @@ void BM_ShowcaseFrame(benchmark::State& state) {
   engine::ArtService::Of(*engine).Load(engine::ArtService::ContentDirectory() / "art", {});
   engine->Scenes().Register(kShowcaseSceneName, BuildShowcaseScene);
   engine->LoadScene(kShowcaseSceneName);
+  engine->Tick();
+  if (backgroundOnly) {
+    for (const auto& root : engine->ActiveScene().Roots()) {
+      const std::string& name = root->Name();
+      const bool keep = name.rfind("Background", 0) == 0 || name == "Main Camera" ||
+                        name == "Virtual Camera" || name == "Climber";
+      if (!keep) root->SetActive(false);
+      // The climber stays as the camera's target, unseen.
+      if (name == "Climber") {
+        for (const auto& piece : root->Children()) piece->SetActive(false);
+      }
+    }
+  }
   // Past the first frames, which rasterise text and fill caches.
   for (int i = 0; i < 30; ++i) {
     engine->Tick();
@@ -71,8 +87,9 @@ void BM_ShowcaseFrame(benchmark::State& state) {
   // HANDHOLD_BENCH_SCREENSHOT=DIR writes the last frame of each run there, to look at.
   if (const char* dir = SDL_getenv("HANDHOLD_BENCH_SCREENSHOT")) {
     engine->System<engine::RenderSystem>().Render(*renderer);
-    renderer->SaveScreenshot(std::string(dir) + "/showcase_" + std::to_string(state.range(0)) +
-                             "_" + std::to_string(renderer->Width()) + ".png");
+    renderer->SaveScreenshot(std::string(dir) + (backgroundOnly ? "/background_" : "/showcase_") +
+                             std::to_string(state.range(0)) + "_" +
+                             std::to_string(renderer->Width()) + ".png");
   }
   engine.reset();
 }
@@ -86,7 +103,15 @@ void ManualTargets(benchmark::internal::Benchmark* b) {
   }
   b->Unit(benchmark::kMillisecond)->UseManualTime();
 }
+void BM_ShowcaseFrame(benchmark::State& state) {
+  RunShowcase(state, false);
+}
 BENCHMARK(BM_ShowcaseFrame)->Apply(ManualTargets);
+
+void BM_ShowcaseBackgroundOnly(benchmark::State& state) {
+  RunShowcase(state, true);
+}
+BENCHMARK(BM_ShowcaseBackgroundOnly)->Apply(ManualTargets);
 
 void BM_EmptyFrame(benchmark::State& state) {
   auto renderer = engine::bench::OpenTarget(state);
