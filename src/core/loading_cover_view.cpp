@@ -24,9 +24,13 @@ float LoadingCoverView::DropFraction(float coverAmount) {
   return engine::Evaluate(engine::Ease::OutQuad, std::clamp(coverAmount, 0.0f, 1.0f));
 }
 
-engine::Canvas* LoadingCoverView::CoverCanvas() const { return canvas.Get(); }
+engine::Canvas* LoadingCoverView::CoverCanvas() const {
+  return canvas.Get();
+}
 
-engine::UiImage* LoadingCoverView::Picture() const { return picture.Get(); }
+engine::UiImage* LoadingCoverView::Picture() const {
+  return picture.Get();
+}
 
 void LoadingCoverView::Awake() {
   screen = GetObject().GetComponent<LoadingScreen>();
@@ -44,7 +48,7 @@ void LoadingCoverView::Build() {
   auto& coverCanvas = root.AddComponent<engine::Canvas>();
   coverCanvas.sortingOrder = kSortingOrder;
   root.AddComponent<engine::CanvasScaler>();
-  if (!root.GetComponent<engine::LayoutRect>()) root.AddComponent<engine::LayoutRect>();
+  root.AddComponent<engine::LayoutRect>();
   // Catches every touch over the screen while the cover shows, even where the picture is not yet.
   root.AddComponent<engine::RaycastTarget>();
   canvas = &coverCanvas;
