@@ -18,11 +18,13 @@
 #include "engine/diagnostics/run_summary.h"
 #include "engine/input/input.h"
 #include "mountain/coin.h"
+#include "mountain/difficult_terrain_spawner.h"
 #include "mountain/mountain_top.h"
 #include "mountain/object_spawner.h"
 #include "mountain/powerup_timer.h"
 #include "mountain/run_figures.h"
 #include "mountain/wind.h"
+#include "scenery/background_manager.h"
 
 namespace handhold {
 
@@ -105,7 +107,11 @@ void GameManager::CheckReferences() const {
 
 void GameManager::HandOutReferences() {
   Wind::gameManager = this;
+  BackgroundManager::gameManager = this;
+  DifficultTerrainSpawner::gameManager = this;
   PlayerCharacter* player = Player();
+  BackgroundManager::playerCharacter = player;
+  DifficultTerrainSpawner::playerCharacter = player;
   if (player == nullptr) return;
   player->gameManager = this;
   if (CurrentMode() == GameMode::Tutorial) player->allowFlings = false;
@@ -140,6 +146,8 @@ void GameManager::StartNewGame() {
   }
 
   if (PlayerCharacter* player = Player()) player->ResetPlayer();
+  if (BackgroundManager* background = backgroundManager.Get()) background->Restart();
+  if (DifficultTerrainSpawner* terrain = terrainSpawner.Get()) terrain->ClearSpawnedObjects();
   if (PlayerController* controller = playerController.Get()) controller->allowedToMove = true;
   gameActive = true;
 }

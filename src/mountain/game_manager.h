@@ -20,6 +20,8 @@ class AudioClip;
 
 namespace handhold {
 
+class BackgroundManager;
+class DifficultTerrainSpawner;
 class MountainTop;
 class ObjectSpawner;
 class PlayerCharacter;
@@ -33,6 +35,8 @@ class GameManager : public engine::Component {
 
   engine::Ref<PlayerController> playerController;
   engine::Ref<ObjectSpawner> spawner;
+  engine::Ref<DifficultTerrainSpawner> terrainSpawner;
+  engine::Ref<BackgroundManager> backgroundManager;
   engine::Ref<MountainTop> mountainTop;
   std::shared_ptr<engine::AudioClip> mountainFullyCLimbedSoundEffect;
 

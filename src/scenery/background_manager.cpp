@@ -6,8 +6,12 @@
 
 #include "climber/player_character.h"
 #include "core/main.h"
+#include "engine/core/engine.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
+#include "engine/render/render_system.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture_store.h"
 #include "engine/services/art_service.h"
 #include "mountain/game_manager.h"
 #include "scenery/background_plane.h"
@@ -238,10 +242,19 @@ BackgroundPicture* BackgroundManager::PictureOf(const SavedBackgroundData& recor
 void BackgroundManager::Show(BackgroundPlane& plane, BackgroundPicture* picture, bool flip) {
   if (picture == nullptr) return;
   if (!picture->texture.Valid()) {
+    auto& art = engine::ArtService::Of(GetEngine());
     const float scale = pictureResolution;
     picture->texture =
-        engine::ArtService::Of(GetEngine())
-            .Texture(picture->name, engine::Vec2{pictureWidth * scale, kPieceHeight * scale});
+        art.Texture(picture->name, engine::Vec2{pictureWidth * scale, kPieceHeight * scale});
+    // The texture holds the picture now; the library's copy of a screen-sized picture is dead
+    // weight.
+    art.Library().ForgetImages();
+    // Nearest sampling keeps the doubled pixels' flat shapes clean and, on the software
+    // renderer, draws a screen-wide piece in half the time of a filtered one.
+    engine::Renderer* renderer = GetEngine().System<engine::RenderSystem>().GetRenderer();
+    if (renderer != nullptr && picture->texture.Valid()) {
+      renderer->Textures().SetScaleMode(picture->texture, SDL_ScaleModeNearest);
+    }
   }
   plane.SetAppearance(*picture, flip);
 }

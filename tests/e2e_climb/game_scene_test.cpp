@@ -1,18 +1,20 @@
-// The game scene as the game builds it: what stands where, the rock face by environment, and the
+// The game scene as the game builds it: what stands where, the background by environment, and the
 // pieces that ride with the view.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "climber/player_controller.h"
-#include "content/game/climbing_wall.h"
 #include "content/game/game_scene_layout.h"
 #include "core/main.h"
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
 #include "game_scene_fixture.h"
+#include "scenery/background_manager.h"
+#include "scenery/background_plane.h"
 
 namespace handhold {
 namespace {
@@ -67,35 +69,52 @@ TEST_F(GameScene, TheKillAreasAndTheSpawnerAnchorStayOutsideTheViewAsItClimbs) {
 
 TEST_F(GameScene, TheFaceRunsFromDirtThroughIceAndSnowToSkyOnATimedClimb) {
   StartGame("FixedHeight", 250);  // ice from 100 m, snow from 180 m
-  const ClimbingWall* wall = t.GetEngine().FindComponent<ClimbingWall>();
-  ASSERT_NE(wall, nullptr);
-  std::vector<std::string> environments;
-  for (int row = 0; row < wall->RowCount(); ++row) {
-    std::string picture = ClimbingWall::PictureForRow(row, wall->bottomY, gm->iceLayerHeight,
-                                                      gm->snowLayerHeight, 250);
-    picture = picture.substr(std::string("backgrounds/background_").size());
-    picture = picture.substr(0, picture.rfind('_'));
-    if (environments.empty() || environments.back() != picture) environments.push_back(picture);
+  BackgroundManager* background = gm->backgroundManager.Get();
+  ASSERT_NE(background, nullptr);
+  t.KeyDown(engine::Key::Up);
+  ASSERT_TRUE(t.StepUntil([&] { return pc->climbedHeight > 240; }, 60 * 20));
+  t.KeyUp(engine::Key::Up);
+  // The environments of the heights the face has shown, bottom to top.
+  std::vector<MountainEnvironment> environments;
+  for (const SavedBackgroundData& record : background->textureHistory) {
+    if (environments.empty() || environments.back() != record.environment)
+      environments.push_back(record.environment);
   }
+  using E = MountainEnvironment;
   EXPECT_EQ(environments,
-            (std::vector<std::string>{"dirt", "dirt_to_ice", "ice", "ice_to_snow", "snow", "sky"}));
-  // The rows reach past the summit.
-  EXPECT_GT(wall->bottomY + ClimbingWall::kPieceHeight * wall->RowCount(), 250);
+            (std::vector<E>{E::Dirt, E::DirtToIce, E::Ice, E::IceToSnow, E::Snow, E::Sky}));
 }
 
-TEST_F(GameScene, OnlyTheRowsNearTheViewHoldTheirPictures) {
+TEST_F(GameScene, TheBackgroundsPiecesCoverTheViewAsItClimbs) {
   StartGame("Infinite");
-  ClimbingWall* wall = t.GetEngine().FindComponent<ClimbingWall>();
-  ASSERT_NE(wall, nullptr);
-  const int atStart = wall->LoadedRowCount();
-  EXPECT_GE(atStart, 1);
-  EXPECT_LE(atStart, 3);
+  BackgroundManager* background = gm->backgroundManager.Get();
+  ASSERT_NE(background, nullptr);
+  engine::Camera* camera = engine::Camera::Main(t.GetEngine());
+  ASSERT_NE(camera, nullptr);
+  const auto ExpectCovered = [&] {
+    float bottom = 1e9f, top = -1e9f;
+    for (const auto& plane : background->backgroundPlaneList) {
+      const float y = plane->GetTransform().Position().y;
+      bottom = std::min(bottom, y - BackgroundManager::kPieceHeight / 2);
+      top = std::max(top, y + BackgroundManager::kPieceHeight / 2);
+    }
+    const float view = camera->GetTransform().Position().y;
+    EXPECT_LE(bottom, std::max(view - camera->orthographicSize, GameSceneLayout::kGroundTop));
+    EXPECT_GE(top, view + camera->orthographicSize);
+  };
+  ExpectCovered();
   t.KeyDown(engine::Key::Up);
-  t.StepSeconds(2.5);  // 100 m up
+  for (int step = 0; step < 5; ++step) {
+    t.StepSeconds(0.5);
+    ExpectCovered();
+  }
   t.KeyUp(engine::Key::Up);
-  t.StepSeconds(1);
-  EXPECT_GE(wall->LoadedRowCount(), 1);
-  EXPECT_LE(wall->LoadedRowCount(), 3) << "the rows left behind gave theirs back";
+  t.KeyDown(engine::Key::Down);
+  for (int step = 0; step < 5; ++step) {
+    t.StepSeconds(0.5);
+    ExpectCovered();
+  }
+  t.KeyUp(engine::Key::Down);
 }
 
 }  // namespace

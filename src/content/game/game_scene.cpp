@@ -32,6 +32,8 @@
 #include "mountain/mountain_top.h"
 #include "mountain/object_spawner.h"
 #include "mountain/wind.h"
+#include "scenery/background_builder.h"
+#include "scenery/background_manager.h"
 #include "scenery/game_camera_rig.h"
 #include "scenery/screen_flash_overlay.h"
 
@@ -150,10 +152,7 @@ void BuildGameScene(engine::Scene& scene) {
     gameManager.mountainTop = &BuildMountainTop(engine);
     run.AddComponent<NextRunKey>().gameManager = &gameManager;
 
-    engine::SceneObject& wallObject = scene.CreateObject("ClimbingWall");
-    auto& wall = wallObject.AddComponent<ClimbingWall>();
-    wall.gameManager = &gameManager;
-    wall.bottomY = Layout::kGroundTop - ClimbingWall::kPieceHeight;
+    gameManager.backgroundManager = &BuildBackground(scene, {.position = Layout::kClimberStart});
   });
 }
 

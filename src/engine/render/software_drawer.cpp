@@ -15,11 +15,15 @@ bool AxisAligned(const DrawCommand& cmd) {
          std::abs(cmd.corners[0].x - cmd.corners[3].x) < kAxisTolerance;
 }
 
+// Snapped to whole pixels edge by edge: the software renderer truncates a rectangle's position
+// and size apart, which left a one-pixel gap between quads that share an edge (the tiles of a
+// tiled quad) wherever that edge fell between pixels.
 SDL_FRect Bounds(const DrawCommand& cmd) {
-  const float x0 = std::min(cmd.corners[0].x, cmd.corners[1].x);
-  const float y0 = std::min(cmd.corners[0].y, cmd.corners[3].y);
-  return {x0, y0, std::abs(cmd.corners[1].x - cmd.corners[0].x),
-          std::abs(cmd.corners[3].y - cmd.corners[0].y)};
+  const float x0 = std::round(std::min(cmd.corners[0].x, cmd.corners[1].x));
+  const float y0 = std::round(std::min(cmd.corners[0].y, cmd.corners[3].y));
+  const float x1 = std::round(std::max(cmd.corners[0].x, cmd.corners[1].x));
+  const float y1 = std::round(std::max(cmd.corners[0].y, cmd.corners[3].y));
+  return {x0, y0, x1 - x0, y1 - y0};
 }
 
 const int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};

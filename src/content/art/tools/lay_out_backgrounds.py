@@ -1,15 +1,19 @@
 #!/usr/bin/env python3
 """Lays out the background pieces (backgrounds/*.svg): the rock face behind the climber.
 
-Each piece is 9 x 16 world units (900 x 1600). The face is built from rows of rock blocks.
+Each piece is 9 x 10 world units (900 x 1000), the height of one piece of the game's background.
+The face is built from rows of rock blocks.
 The row that straddles the join between two pieces is shared by every piece of an environment
 and is symmetric left to right, so any two pieces of one environment meet seamlessly, and so do
 pieces turned half a turn (which is how a dirt-to-ice piece serves as ice-to-dirt). A transition
 piece carries the lower environment's join at its bottom and the upper one's at its top.
+Every piece also repeats across: its rows and features wrap around from the right edge to the
+left one (the face is drawn once and again a piece's width to either side), so a landscape
+screen sees one unbroken face however many copies stand side by side.
 Run from anywhere; it rewrites every background file."""
 import os, random, math
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "backgrounds")
-W, H, SEAM = 900, 1600, 70   # SEAM: how far the shared join row reaches into each piece
+W, H, SEAM = 900, 1000, 70   # SEAM: how far the shared join row reaches into each piece
 
 PAL = {
     "dirt": dict(fills=["#B07A4F", "#A46F46", "#BC875A", "#9C6841"], line="#7A5234", crevice="#6A452B",
@@ -21,20 +25,23 @@ PAL = {
 }
 
 def curve(rnd, y, amp, n=36):
-    """A gently wavy line across the piece: list of (x, y), a sum of two slow waves."""
-    waves = [(rnd.uniform(.5, 1) * amp, rnd.uniform(1, 2.5), rnd.uniform(0, 6.3)),
-             (rnd.uniform(.2, .45) * amp, rnd.uniform(3, 5), rnd.uniform(0, 6.3))]
+    """A gently wavy line across the piece: list of (x, y), a sum of two slow waves. Whole
+    numbers of waves across, so the line leaves the right edge where it enters the left."""
+    waves = [(rnd.uniform(.5, 1) * amp, rnd.randint(1, 2), rnd.uniform(0, 6.3)),
+             (rnd.uniform(.2, .45) * amp, rnd.randint(3, 5), rnd.uniform(0, 6.3))]
     return [(W * i / n, y + sum(a * math.sin(2 * math.pi * f * i / n + p) for a, f, p in waves)) for i in range(n + 1)]
 
 def at(c, x):
+    """The curve's height at x; the curves repeat across, so x wraps around the piece."""
+    x = x % W
     for (x0, y0), (x1, y1) in zip(c, c[1:]):
         if x0 <= x <= x1:
             return y0 + (y1 - y0) * (x - x0) / (x1 - x0)
     return c[-1][1]
 
 def seg(c, xa, xb):
-    pts = [(xa, at(c, xa))] + [p for p in c if xa < p[0] < xb] + [(xb, at(c, xb))]
-    return pts
+    knots = sorted({x + m * W for x, _ in c for m in (-1, 0, 1) if xa < x + m * W < xb})
+    return [(xa, at(c, xa))] + [(x, at(c, x)) for x in knots] + [(xb, at(c, xb))]
 
 def fmt(pts):
     return " ".join(f"{x:.0f},{y:.0f}" for x, y in pts)
@@ -65,12 +72,15 @@ def joints_for(rnd, lo=140, hi=300, sym=False):
         while x > 0:
             xs.append(x); x -= rnd.uniform(lo, hi)
         xs = sorted(xs + [W - v for v in xs])
-    else:
-        xs, x = [], rnd.uniform(lo, hi) * 0.6
-        while x < W - 60:
-            xs.append(x); x += rnd.uniform(lo, hi)
-    j = [(-40, -40)] + [(x, x + (0 if sym else rnd.uniform(-45, 45))) for x in xs] + [(W + 40, W + 40)]
-    return j
+        return [(-40, -40)] + [(x, x) for x in xs] + [(W + 40, W + 40)]
+    # Joints around the piece: the last block runs over the right edge to the first joint, one
+    # width on; drawn again a width to the left, it closes the row at the left edge.
+    first = rnd.uniform(0, hi)
+    xs, x = [first], first + rnd.uniform(lo, hi)
+    while x < first + W - lo:
+        xs.append(x); x += rnd.uniform(lo, hi)
+    j = [(x, x + rnd.uniform(-45, 45)) for x in xs]
+    return j + [(j[0][0] + W, j[0][1] + W)]
 
 def seam_rows(env):
     """The shared join row of an environment: block outlines from y=-SEAM to +SEAM."""
@@ -83,6 +93,12 @@ def seam_rows(env):
     top = row(outer, inner, j, PAL[env], rnd, mirrored=True)
     bottom = row(outer, inner, j, PAL[env], rnd, dy=H, mirrored=True)
     return top, bottom, inner
+
+def wrapped(gid, elements):
+    """Elements drawn where they are and again a piece's width to either side, so whatever runs
+    over one edge comes back in at the other."""
+    return ([f'<g id="{gid}">'] + ["  " + e for e in elements] + ['</g>',
+            f'<use xlink:href="#{gid}" x="{-W}"/>', f'<use xlink:href="#{gid}" x="{W}"/>'])
 
 def hold(rnd, x, y, p):
     w = rnd.uniform(22, 40); h = w * rnd.uniform(.45, .6)
@@ -160,7 +176,7 @@ def piece(name, lower, upper, seed, comment):
     _, bot_seam, bot_inner = seam_rows(lower)
     bot_inner = [(x, H - y) for x, y in bot_inner]
     # wobbly transition line for two-environment pieces
-    mid = curve(rnd, 800, 120, 6)
+    mid = curve(rnd, H / 2, 120, 6)
     def env_at(x, y):
         if lower == upper: return lower
         return upper if y < at(mid, 450) else lower
@@ -170,7 +186,7 @@ def piece(name, lower, upper, seed, comment):
         cuts.append(curve(rnd, y, 40)); y += rnd.uniform(170, 340)
     bounds = [top_inner] + cuts + [bot_inner]
     body, extras, bands = [], [], []
-    base_pal = PAL[env_at(450, 800)]
+    base_pal = PAL[env_at(450, H / 2)]
     for a, b in zip(bounds, bounds[1:]):
         ym = (at(a, 450) + at(b, 450)) / 2
         body += row(a, b, joints_for(rnd), PAL[env_at(450, ym)], rnd)
@@ -213,20 +229,28 @@ def piece(name, lower, upper, seed, comment):
         if env_at(x, yy) != "dirt":
             s = rnd.uniform(6, 11)
             extras.append(f'<path d="M{x:.0f} {yy-s:.0f}Q{x+1:.0f} {yy-1:.0f} {x+s:.0f} {yy:.0f}Q{x+1:.0f} {yy+1:.0f} {x:.0f} {yy+s:.0f}Q{x-1:.0f} {yy+1:.0f} {x-s:.0f} {yy:.0f}Q{x-1:.0f} {yy-1:.0f} {x:.0f} {yy-s:.0f}Z" fill="#FFF"/>')
-    lines = [f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {W} {H}" width="{W}" height="{H}">',
+    lines = [f'<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" viewBox="0 0 {W} {H}" width="{W}" height="{H}">',
              f'  <!-- {comment} -->',
              f'  <rect width="{W}" height="{H}" fill="{PAL[lower]["crevice"]}"/>']
     if lower != upper:
-        lines.append(f'  <rect width="{W}" height="800" fill="{PAL[upper]["crevice"]}"/>')
+        lines.append(f'  <rect width="{W}" height="{H / 2:.0f}" fill="{PAL[upper]["crevice"]}"/>')
     spill = []
+    # the crust's lower lip wobbles a whole number of times across, so it wraps too
+    lip = lambda x: 8 * math.sin(2 * math.pi * 24 * x / W)
     if edge is not None and upper == "ice":
-        spill += [f'<polygon points="{fmt([(x, y - 10) for x, y in edge] + [(x, y + 16 + 8 * math.sin(x / 37)) for x, y in edge[::-1]])}" fill="#E6FAFF" fill-opacity=".85" stroke="#7FC8E8" stroke-width="4" stroke-linejoin="round"/>']
-        spill += icicles(rnd, [(x, y + 14 + 8 * math.sin(x / 37)) for x, y in edge], -20, W + 20, PAL["ice"])
+        crust_top = [(x, y - 10) for x, y in edge]
+        crust_lip = [(x, y + 16 + lip(x)) for x, y in edge]
+        # filled and outlined apart, so no outline closes the crust at the piece's edges
+        spill += [f'<polygon points="{fmt(crust_top + crust_lip[::-1])}" fill="#E6FAFF" fill-opacity=".85"/>',
+                  f'<polyline points="{fmt(crust_top)}" fill="none" stroke="#7FC8E8" stroke-width="4" stroke-linejoin="round"/>',
+                  f'<polyline points="{fmt(crust_lip)}" fill="none" stroke="#7FC8E8" stroke-width="4" stroke-linejoin="round"/>']
+        spill += icicles(rnd, [(x, y + 14 + lip(x)) for x, y in edge], 0, W, PAL["ice"])
     if edge is not None and upper == "snow":
-        spill += icicles(rnd, [(x, y + 10) for x, y in edge], -20, W + 20, PAL["ice"])
-        x0 = -40
-        while x0 < W:
-            x1 = x0 + rnd.uniform(180, 300)
+        spill += icicles(rnd, [(x, y + 10) for x, y in edge], 0, W, PAL["ice"])
+        x0 = 0
+        while x0 < W - 60:
+            # the last drift reaches as far over the right edge as neighbours overlap
+            x1 = min(x0 + rnd.uniform(180, 300), W + 30)
             spill += drift(rnd, edge, x0, x1)
             x0 = x1 - 30
     blend = []
@@ -237,31 +261,40 @@ def piece(name, lower, upper, seed, comment):
         blend = [f'<defs><linearGradient id="blend" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="{c}" stop-opacity=".45"/>'
                  f'<stop offset="1" stop-color="{c}" stop-opacity="0"/></linearGradient></defs>',
                  f'<rect y="{ey:.0f}" width="{W}" height="260" fill="url(#blend)"/>']
-    lines += ["  " + s for s in body + blend + top_seam + bot_seam + extras + spill]
+    # the join rows repeat across already (symmetric, and their blocks run past both edges)
+    # each layer is drawn in all its places before the next, so a neighbour's copy of one layer
+    # never covers what a later layer drew near the edge
+    layers = (wrapped("face", body) + (wrapped("blend", blend) if blend else []) + top_seam + bot_seam
+              + wrapped("features", extras) + (wrapped("spill", spill) if spill else []))
+    lines += ["  " + s for s in layers]
     lines.append("</svg>")
     with open(os.path.join(OUT, name), "w") as f:
         f.write("\n".join(lines) + "\n")
 
 def sky(name, seed, comment):
     rnd = random.Random(seed)
-    out = [f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {W} {H}" width="{W}" height="{H}">',
+    out = [f'<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" viewBox="0 0 {W} {H}" width="{W}" height="{H}">',
            f'  <!-- {comment} -->',
            '  <defs><linearGradient id="s" x1="0" y1="0" x2="1" y2="0">'
-           '<stop offset="0" stop-color="#3C7DD9"/><stop offset=".18" stop-color="#6FAEEE"/><stop offset=".5" stop-color="#9FD8FF"/><stop offset=".82" stop-color="#6FAEEE"/><stop offset="1" stop-color="#3C7DD9"/>'
+           '<stop offset="0" stop-color="#86C2F5"/><stop offset=".5" stop-color="#9FD8FF"/><stop offset="1" stop-color="#86C2F5"/>'
            '</linearGradient></defs>',
            f'  <rect width="{W}" height="{H}" fill="url(#s)"/>']
-    ys = [260, 700, 1120, 1420] if seed % 2 else [180, 560, 980, 1340]
+    # the sides are only a little deeper than the middle, so pieces side by side do not stripe
+    clouds = []
+    # clear of the top and bottom edges, so sky pieces stack endlessly
+    ys = [170, 420, 660, 870] if seed % 2 else [130, 380, 620, 860]
     for y in ys:
         x = rnd.uniform(120, W - 120); s = rnd.uniform(.8, 1.3)
         puffs = [(-90, 10, 45), (-40, -20, 60), (30, -30, 55), (85, 5, 42), (0, 15, 50)]
         cl = "".join(f'<circle cx="{x+dx*s:.0f}" cy="{y+dy*s:.0f}" r="{r*s:.0f}"/>' for dx, dy, r in puffs)
-        out.append(f'  <g fill="#FFFFFF" stroke="#7FB5E8" stroke-width="8">{cl}</g>')
-        out.append(f'  <g fill="#FFFFFF">{cl}</g>')
-        out.append(f'  <path d="M{x-120*s:.0f} {y+30*s:.0f}Q{x:.0f} {y+70*s:.0f} {x+115*s:.0f} {y+30*s:.0f}Q{x:.0f} {y+45*s:.0f} {x-120*s:.0f} {y+30*s:.0f}Z" fill="#B8D8F5"/>')
-        out.append(f'  <ellipse cx="{x-30*s:.0f}" cy="{y-50*s:.0f}" rx="{26*s:.0f}" ry="{10*s:.0f}" fill="#FFF" opacity=".9"/>')
+        clouds.append(f'<g fill="#FFFFFF" stroke="#7FB5E8" stroke-width="8">{cl}</g>')
+        clouds.append(f'<g fill="#FFFFFF">{cl}</g>')
+        clouds.append(f'<path d="M{x-120*s:.0f} {y+30*s:.0f}Q{x:.0f} {y+70*s:.0f} {x+115*s:.0f} {y+30*s:.0f}Q{x:.0f} {y+45*s:.0f} {x-120*s:.0f} {y+30*s:.0f}Z" fill="#B8D8F5"/>')
+        clouds.append(f'<ellipse cx="{x-30*s:.0f}" cy="{y-50*s:.0f}" rx="{26*s:.0f}" ry="{10*s:.0f}" fill="#FFF" opacity=".9"/>')
     for _ in range(3):
         x, y, s = rnd.uniform(60, W - 60), rnd.uniform(100, H - 100), rnd.uniform(.5, .8)
-        out.append(f'  <path d="M{x-60*s:.0f} {y:.0f}Q{x:.0f} {y-40*s:.0f} {x+60*s:.0f} {y:.0f}Z" fill="#FFF" opacity=".45"/>')
+        clouds.append(f'<path d="M{x-60*s:.0f} {y:.0f}Q{x:.0f} {y-40*s:.0f} {x+60*s:.0f} {y:.0f}Z" fill="#FFF" opacity=".45"/>')
+    out += ["  " + c for c in wrapped("clouds", clouds)]
     out.append("</svg>")
     with open(os.path.join(OUT, name), "w") as f:
         f.write("\n".join(out) + "\n")
@@ -274,4 +307,4 @@ if __name__ == "__main__":
     for i in (1, 2):
         piece(f"background_dirt_to_ice_{i}.svg", "dirt", "ice", f"d2i{i}", f"Dirt to ice {i}: dirt rock below, freezing over towards the top. Turned half a turn it serves as ice to dirt.")
         piece(f"background_ice_to_snow_{i}.svg", "ice", "snow", f"i2s{i}", f"Ice to snow {i}: ice below, snow drifting over it towards the top. Turned half a turn it serves as snow to ice.")
-        sky(f"background_sky_{i}.svg", i, f"Open sky {i}: light at the centre, deep blue at the sides, a few clouds.")
+        sky(f"background_sky_{i}.svg", i, f"Open sky {i}: light blue, a little deeper at the sides, a few clouds.")
