@@ -153,7 +153,7 @@ engine::SceneObject* DifficultTerrainSpawner::Create(DifficultTerrainType type,
   terrainObjects.emplace_back(object);
   SpawnLog::Of(GetEngine())
       .Record("terrain", object->GetTransform().Position(),
-              fmt::format("{} {}{}", DifficultTerrainTypeName(type), height, how));
+              fmt::format("{} {:g}{}", DifficultTerrainTypeName(type), height, how));
   return object;
 }
 

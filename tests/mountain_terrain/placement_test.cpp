@@ -106,7 +106,7 @@ TEST_F(PlacementTest, ThePiecesAreLoggedWithTheirKindHeightAndPlace) {
   for (size_t i = 0; i < log.size(); ++i) {
     EXPECT_FLOAT_EQ(log[i].position.y, placed[i].bottom);
     EXPECT_EQ(log[i].detail,
-              fmt::format("{} {}", DifficultTerrainTypeName(placed[i].type), placed[i].height));
+              fmt::format("{} {:g}", DifficultTerrainTypeName(placed[i].type), placed[i].height));
   }
 }
 

@@ -44,6 +44,18 @@ TEST_F(TerrainKindsTest, EachKindActsOnTheClimberThatTouchesIt) {
   }
 }
 
+TEST_F(TerrainKindsTest, TheClimbersBodyTouchingAPieceTriggersItOnce) {
+  Begin(GameMode::Infinite);
+  t.Step();
+  spawner->lastSpawnedHeight = 1e9f;  // only the test's piece
+  const float healthBefore = pc->currentHealth;
+  // A jagged patch across the climber's body; its top strip meets nothing of the climber's.
+  const float bodyY = pc->GetTransform().Position().y;
+  spawner->TutorialSpawnTerrain(DifficultTerrainType::Jagged, bodyY - 1, 1.7f);
+  t.Step(5);
+  EXPECT_FLOAT_EQ(healthBefore - pc->currentHealth, JaggedTerrain::kDamage);
+}
+
 TEST_F(TerrainKindsTest, APieceRepeatsItsPictureUpItsHeight) {
   struct Case {
     DifficultTerrainType type;
