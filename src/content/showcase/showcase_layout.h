@@ -15,9 +15,11 @@ namespace handhold {
 struct ShowcaseLayout {
   static constexpr float kViewHalfHeight = 8;
 
-  // Two background pieces, one above the other, wider than the view so a swaying, shaking
-  // camera never sees past their sides.
-  static constexpr engine::Vec2 kBackgroundSize{12, 12 * 16 / 9.0f};
+  // The rock face: background pieces repeated across and up, two columns wide so a swaying,
+  // shaking camera never sees past their sides; dirt below, the climb into ice on the top row.
+  static constexpr engine::Vec2 kBackgroundTile{9, 10};
+  static constexpr float kBackgroundColumns = 2;
+  static constexpr float kBackgroundDirtRows = 3;
   static constexpr float kBackgroundBottom = -10;
 
   // The follow target's loop: up one zig-zag of the face and down another.

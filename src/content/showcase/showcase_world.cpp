@@ -51,13 +51,29 @@ engine::SceneObject& Place(engine::Engine& engine, const std::string& name, engi
 
 void AddFace(engine::Scene& scene) {
   engine::Engine& engine = scene.GetEngine();
-  // Dirt below, the climb into ice above: the two pieces share the join between them.
-  const Picture pieces[] = {{"backgrounds/background_dirt_1", Layout::kBackgroundSize},
-                            {"backgrounds/background_dirt_to_ice_1", Layout::kBackgroundSize}};
-  for (int i = 0; i < 2; ++i) {
-    const float y = Layout::kBackgroundBottom + Layout::kBackgroundSize.y * (i + 0.5f);
-    engine::SceneObject& piece = Place(engine, "Background" + std::to_string(i), {0, y, 0});
-    AddSprite(piece, pieces[i], Layout::kBackgroundLayer, 0);
+  // Dirt below, the climb into ice on top: the pieces share the join between them and wrap
+  // across, so copies side by side meet too.
+  struct Band {
+    const char* name;
+    const char* picture;
+    float bottom;
+    float rows;
+  };
+  const Band bands[] = {
+      {"BackgroundDirt", "backgrounds/background_dirt_1", Layout::kBackgroundBottom,
+       Layout::kBackgroundDirtRows},
+      {"BackgroundIce", "backgrounds/background_dirt_to_ice_1",
+       Layout::kBackgroundBottom + Layout::kBackgroundDirtRows * Layout::kBackgroundTile.y, 1},
+  };
+  for (const Band& band : bands) {
+    const engine::Vec2 size{Layout::kBackgroundTile.x * Layout::kBackgroundColumns,
+                            Layout::kBackgroundTile.y * band.rows};
+    engine::SceneObject& piece = Place(engine, band.name, {0, band.bottom + size.y / 2, 0});
+    auto& quad = piece.AddComponent<engine::TiledQuad>();
+    quad.texture = engine::ArtService::Of(engine).Texture(band.picture, Layout::kBackgroundTile);
+    quad.size = size;
+    quad.tiling = {Layout::kBackgroundColumns, band.rows};
+    quad.sortingLayer = Layout::kBackgroundLayer;
   }
 
   struct Patch {
