@@ -186,15 +186,13 @@ TEST_F(PlacementTest, TheSameDayGivesTheSameTerrainAndAnotherDayAnother) {
     return out;
   };
   const auto first = Signature(ClimbRecording(400));
-  // A retried run: the run controller re-seeds and the spawner clears.
+  // A retried run: the run controller re-seeds and clears the terrain.
   gm->StartNewGame();
-  spawner->ClearSpawnedObjects();
   const auto retried = Signature(ClimbRecording(400));
   EXPECT_EQ(first, retried);
 
   Main::SetRandomiserBaseSeed(DateTime::FromCivil(2024, 3, 16));
   gm->StartNewGame();
-  spawner->ClearSpawnedObjects();
   EXPECT_NE(first, Signature(ClimbRecording(400)));
 }
 

@@ -105,7 +105,7 @@ TEST_F(StackTest, TheKillAreaTakesAPieceOnlyOnceItsTopHasLeftAndItStaysGone) {
   EXPECT_TRUE(spawner->terrainStack.empty());
 }
 
-TEST_F(StackTest, ANewRunForgetsEveryPieceAndRemovedPiece) {
+TEST_F(StackTest, ANewRunFromTheRunControllerForgetsEveryPieceAndRemovedPiece) {
   Begin(GameMode::Infinite);
   for (float h = 0; h <= 200; h += 0.5f) ClimbTo(h);
   std::vector<DifficultTerrain*> pieces = Pieces();
@@ -114,8 +114,9 @@ TEST_F(StackTest, ANewRunForgetsEveryPieceAndRemovedPiece) {
   t.Step();
   ASSERT_FALSE(spawner->terrainStack.empty());
 
-  spawner->ClearSpawnedObjects();
-  t.Step();  // the first piece of the new run
+  gm->StartNewGame();
+  pc->climbedHeight = 200;  // where the last run ended, so a placing from scratch shows
+  t.Step();                 // the first piece of the new run
   EXPECT_TRUE(spawner->terrainStack.empty());
   EXPECT_FLOAT_EQ(spawner->topStackHeight, DifficultTerrainSpawner::kEmptyStackHeight);
   pieces = Pieces();

@@ -58,8 +58,8 @@ class TerrainFixture : public MainGameInstanceFixture {
       spawner = &BuildDifficultTerrainSpawner(e, templates, *view);
       gm = &t.Add<GameManager>("GameManager");
       gm->playerController = &controller;
+      gm->terrainSpawner = spawner;
     });
-    DifficultTerrainSpawner::playerCharacter = pc;
   }
 
   // Sets the climbed height and runs one frame.

@@ -54,11 +54,9 @@ class BackgroundFixture : public MainGameInstanceFixture {
       background = &BuildBackground(e.ActiveScene());
       gm = &t.Add<GameManager>("GameManager");
       gm->playerController = &controller;
+      gm->backgroundManager = background;
     });
-    BackgroundManager::playerCharacter = pc;
-    BackgroundManager::gameManager = gm;
     t.Step();
-    background->Restart();
   }
 
   void ClimbTo(float height) {

@@ -74,8 +74,8 @@ TEST_F(RecyclingTest, ARunRestartedWhileThePiecesWereMovingDownStartsCleanly) {
   ASSERT_FALSE(background->goingUp);
   ASSERT_FLOAT_EQ(background->currentBackgroundHeight, 20);
 
-  pc->climbedHeight = 0;
-  background->Restart();
+  // The next run, as the retry buttons start it.
+  gm->StartNewGame();
   EXPECT_TRUE(background->goingUp);
   EXPECT_FLOAT_EQ(background->currentBackgroundHeight, 0);
   EXPECT_EQ(background->textureHistory.size(), 4u);
