@@ -2,7 +2,9 @@
 // at irregular height gaps that shrink as the difficulty rises. Every kind, height and gap is drawn
 // from the seeded generator "DifficultTerrain", so a seeded mountain has the same terrain for every
 // player. Pieces a kill area removes below the view are kept on a stack and rebuilt, newest first,
-// when the climber falls back to them. It also places the tutorial's pieces.
+// when the climber falls back to them. It also places the tutorial's pieces. Every piece it makes
+// goes into the run's spawn log as "terrain" with its kind and height ("Slippery 7.5"; "...
+// rebuilt" for a piece back from the stack, "... tutorial" for the tutorial's).
 #pragma once
 
 #include <stack>
