@@ -11,6 +11,7 @@
 #include "engine/physics/circle_collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/sprite_flipbook.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/services/art_service.h"
 #include "mountain/bird.h"
@@ -22,7 +23,6 @@
 #include "mountain/mountain_top.h"
 #include "mountain/object_spawner.h"
 #include "mountain/powerup.h"
-#include "mountain/sprite_flipbook.h"
 #include "mountain/wind.h"
 
 namespace handhold {
@@ -84,9 +84,10 @@ engine::SpriteRenderer& AddSprite(SceneObject& object, std::string_view picture,
   return sprite;
 }
 
-SpriteFlipbook& AddFlipbook(SceneObject& object, engine::SpriteRenderer& sprite,
-                            const std::array<const char*, 4>& frames, float framesPerSecond) {
-  auto& book = object.AddComponent<SpriteFlipbook>();
+engine::SpriteFlipbook& AddFlipbook(SceneObject& object, engine::SpriteRenderer& sprite,
+                                    const std::array<const char*, 4>& frames,
+                                    float framesPerSecond) {
+  auto& book = object.AddComponent<engine::SpriteFlipbook>();
   book.target = &sprite;
   book.framesPerSecond = framesPerSecond;
   for (const char* frame : frames) book.frames.push_back(Texture(object, frame, sprite.size));

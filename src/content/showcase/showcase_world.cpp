@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "content/showcase/frame_animator.h"
 #include "content/showcase/looping_path.h"
 #include "content/showcase/showcase_layout.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/sprite_flipbook.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/tiled_quad.h"
 #include "engine/services/art_service.h"
@@ -124,7 +124,7 @@ void AddCoins(engine::Scene& scene) {
     const engine::Vec2 at = Layout::kCoins[i];
     engine::SceneObject& coin = Place(engine, "Coin" + std::to_string(i), {at.x, at.y, 0});
     AddSprite(coin, {"pickups/coin_1", size}, Layout::kPickupLayer, 3);
-    auto& animator = coin.AddComponent<FrameAnimator>();
+    auto& animator = coin.AddComponent<engine::SpriteFlipbook>();
     animator.frames = spin;
     animator.framesPerSecond = 10;
   }
@@ -148,7 +148,7 @@ void AddBirds(engine::Scene& scene) {
         AddSprite(bird, {"hazards/bird_1", size}, Layout::kPickupLayer, 4);
     // The picture faces left: mirrored while it flies right.
     sprite.flipX = side < 0;
-    auto& animator = bird.AddComponent<FrameAnimator>();
+    auto& animator = bird.AddComponent<engine::SpriteFlipbook>();
     animator.frames = flap;
     animator.framesPerSecond = 10;
     engine::Ref<engine::SpriteRenderer> look(&sprite);
