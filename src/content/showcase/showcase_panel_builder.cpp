@@ -37,14 +37,14 @@ struct RectSpec {
 constexpr RectSpec kFill{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}};
 
 engine::LayoutRect& AddRect(engine::SceneObject& parent, const std::string& name,
-                            const RectSpec& spec) {
+                            const RectSpec& placement) {
   engine::SceneObject& object = parent.GetEngine().CreateObject(name, &parent);
   auto& rect = object.AddComponent<engine::LayoutRect>();
-  rect.anchorMin = spec.anchorMin;
-  rect.anchorMax = spec.anchorMax;
-  rect.pivot = spec.pivot;
-  rect.anchoredPosition = spec.anchoredPosition;
-  rect.sizeDelta = spec.sizeDelta;
+  rect.anchorMin = placement.anchorMin;
+  rect.anchorMax = placement.anchorMax;
+  rect.pivot = placement.pivot;
+  rect.anchoredPosition = placement.anchoredPosition;
+  rect.sizeDelta = placement.sizeDelta;
   return rect;
 }
 

@@ -7,7 +7,7 @@ namespace {
 
 struct PlacementCase {
   const char* name;
-  RectSpec spec;
+  RectSpec placement;
   Rect onPhone;   // 1080 x 1920 matching width: one unit a pixel
   Rect onTablet;  // 1536 x 2048 (3:4) matching height: 16/15 pixels a unit, 1440 units wide
 };
@@ -52,7 +52,7 @@ class LayoutRectPlacement : public UiFixture {};
 
 TEST_F(LayoutRectPlacement, StretchedAndPivotedRectsLandWhereTheirAnchorsSayOnBothScreens) {
   for (const PlacementCase& c : kPlacements) {
-    LayoutRect& rect = AddRect(c.name, c.spec);
+    LayoutRect& rect = AddRect(c.name, c.placement);
     SetScreen(1080, 1920);
     scaler->matchWidthOrHeight = 0;
     ExpectRectNear(rect.ScreenBounds(), c.onPhone, c.name);

@@ -36,15 +36,15 @@ class UiFixture : public ::testing::Test {
     t.GetInput().SetScreenSize(width, height);
   }
 
-  LayoutRect& AddRect(const std::string& name, const RectSpec& spec,
+  LayoutRect& AddRect(const std::string& name, const RectSpec& placement,
                       SceneObject* parent = nullptr) {
     SceneObject& o = t.Create(name, parent ? parent : canvasObject);
     auto& rect = o.AddComponent<LayoutRect>();
-    rect.anchorMin = spec.anchorMin;
-    rect.anchorMax = spec.anchorMax;
-    rect.pivot = spec.pivot;
-    rect.anchoredPosition = spec.anchoredPosition;
-    rect.sizeDelta = spec.sizeDelta;
+    rect.anchorMin = placement.anchorMin;
+    rect.anchorMax = placement.anchorMax;
+    rect.pivot = placement.pivot;
+    rect.anchoredPosition = placement.anchoredPosition;
+    rect.sizeDelta = placement.sizeDelta;
     return rect;
   }
 
