@@ -1,20 +1,11 @@
 #include "engine/render/tiled_quad.h"
 
-#include <numbers>
-
 #include "engine/core/transform.h"
 
 namespace engine {
 
 WorldQuad TiledQuad::Quad() const {
-  const Transform& t = GetTransform();
-  const Vec3 p = t.Position();
-  const Vec3 s = t.LossyScale();
-  return WorldQuad{.position = {p.x, p.y},
-                   .size = {size.x, size.y},
-                   .scale = {s.x, s.y},
-                   .pivot = {pivot.x, pivot.y},
-                   .rotation = t.Rotation() * std::numbers::pi_v<float> / 180.0f};
+  return WorldQuad::At(GetTransform(), size, pivot);
 }
 
 void TiledQuad::Draw(const OrthographicCamera& camera, DrawList& list) {

@@ -2,8 +2,21 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
+
+#include "engine/core/transform.h"
 
 namespace engine {
+
+WorldQuad WorldQuad::At(const Transform& transform, Vec2 size, Vec2 pivot) {
+  const Vec3 p = transform.Position();
+  const Vec3 s = transform.LossyScale();
+  return WorldQuad{.position = {p.x, p.y},
+                   .size = {size.x, size.y},
+                   .scale = {s.x, s.y},
+                   .pivot = {pivot.x, pivot.y},
+                   .rotation = transform.Rotation() * std::numbers::pi_v<float> / 180.0f};
+}
 
 namespace {
 struct Frame {
