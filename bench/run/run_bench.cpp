@@ -137,8 +137,15 @@ void FullRun(benchmark::State& state) {
     Game game(dir);
     engine::InputScriptParse script = engine::ParseInputScript(climber.Text());
     game.engine->System<engine::Input>().PlayScript(std::move(script.script));
-    const int64_t end = climber.TickPassing(GameManager::mountainHeight) + 90;
-    while (static_cast<int64_t>(game.engine->GetTime().TickCount()) < end) game.Frame();
+    // Up to the end of the run (the summit, or the script's end), then a second and a half more.
+    auto tick = [&] { return static_cast<int64_t>(game.engine->GetTime().TickCount()); };
+    const GameManager* gm = nullptr;
+    while (tick() < climber.EndTick()) {
+      game.Frame();
+      if (gm == nullptr) gm = game.engine->FindComponent<GameManager>();
+      if (gm != nullptr && !gm->gameActive) break;
+    }
+    for (const int64_t end = tick() + 90; tick() < end;) game.Frame();
     ticks = static_cast<int64_t>(game.engine->GetTime().TickCount());
     peak = std::max(peak, PeakResidentBytes());
   }

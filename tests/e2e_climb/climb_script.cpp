@@ -1,5 +1,9 @@
 #include "climb_script.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include <fmt/format.h>
 
 namespace handhold::test {
@@ -25,36 +29,45 @@ int ClimbScript::HandStart(int pull, int hand) const {
   return PullStart(pull) + hand * kTicksPerHand(moveSteps);
 }
 
+bool ClimbScript::FlingsAfter(int pull) const {
+  // None after the last pull: the script ends with the climber gripping.
+  return pull >= firstFlingPull && (pull - firstFlingPull) % flingEvery == 0 && pull + 1 < pulls;
+}
+
 std::string ClimbScript::Text() const {
-  std::string out = "# a scripted climber: lift the left hand, then the right, then rest\n";
+  // (tick, line) in the order written; the flings go between the pulls' lines by tick.
+  std::vector<std::pair<int, std::string>> lines;
   for (int pull = 0; pull < pulls; ++pull) {
     for (int hand = 0; hand < 2; ++hand) {
       const int finger = 0;
       const float x = hand == 0 ? kRightHalfX : kLeftHalfX;
       int tick = HandStart(pull, hand);
-      out += fmt::format("{} touch down {} {} {}\n", tick, finger, x, kLandingY);
+      lines.emplace_back(tick, fmt::format("{} touch down {} {} {}", tick, finger, x, kLandingY));
       float y = kLandingY;
       for (int step = 0; step < moveSteps; ++step) {
         y -= stepPixels;
-        out += fmt::format("{} touch move {} {} {}\n", ++tick, finger, x, y);
+        ++tick;
+        lines.emplace_back(tick, fmt::format("{} touch move {} {} {}", tick, finger, x, y));
       }
-      out += fmt::format("{} touch up {} {} {}\n", ++tick, finger, x, y);
+      ++tick;
+      lines.emplace_back(tick, fmt::format("{} touch up {} {} {}", tick, finger, x, y));
+    }
+    if (FlingsAfter(pull)) {
+      for (const int tick :
+           {PullStart(pull) + flingDelay, PullStart(pull) + flingDelay + flingRiseTicks}) {
+        lines.emplace_back(tick, fmt::format("{} key press Space", tick));
+      }
     }
   }
+  std::stable_sort(lines.begin(), lines.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::string out = "# a scripted climber: lift the left hand, then the right, then rest; fling\n";
+  for (const auto& [tick, line] : lines) out += line + "\n";
   return out;
 }
 
-int64_t ClimbScript::TickPassing(float height) const {
-  // Only the second hand's moves raise the body, by one step each.
-  const float step = stepPixels / 120.0f;
-  float climbed = 0;
-  for (int pull = 0; pull < pulls; ++pull) {
-    for (int s = 1; s <= moveSteps; ++s) {
-      climbed += step;
-      if (climbed >= height) return HandStart(pull, 1) + s + 1;
-    }
-  }
-  return -1;
+int64_t ClimbScript::TicksBetweenFlings() const {
+  return PullStart(flingEvery) - PullStart(0) - flingRiseTicks;
 }
 
 int64_t ClimbScript::EndTick() const {

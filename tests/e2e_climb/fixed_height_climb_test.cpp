@@ -1,10 +1,14 @@
-// A whole timed climb: the game scene as the game builds it, a 100 m mountain, and a scripted
-// climber that climbs it through the touch controls. The run must end at the summit, completed,
-// with the time the climb took and the coins a completed climb pays.
+// A whole timed climb: the game scene as the game builds it, difficult terrain and all, a 100 m
+// mountain on a fixed day, and a scripted climber that climbs it through the touch controls and
+// flings past the rock it cannot climb. The run must end at the summit, completed, with the time
+// the climb took and the coins a completed climb pays.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <limits>
+#include <optional>
 
 #include "climb_script.h"
 #include "climber/player_character.h"
@@ -12,14 +16,22 @@
 #include "core/save_system.h"
 #include "e2e/game_process.h"
 #include "engine/input/input_script.h"
+#include "engine/platform/iso8601.h"
 #include "game_scene_fixture.h"
 #include "mountain/game_manager.h"
+#include "mountain/spawn_log.h"
 
 namespace handhold {
 namespace {
 
 constexpr float kSummit = 100;
 constexpr float kTick = 1.0f / 60;
+// The day of the climb, for the game in this process and for the executable. The day seeds the
+// mountain, so the terrain is the same on every run: this one puts unclimbable rock on the way,
+// where the climber slips until a fling carries it past.
+constexpr const char* kDay = "2026-12-23T10:00:00Z";
+// A climber whose stamina falls to this slips.
+constexpr float kSpentStamina = 0.1f;
 // A completed climb of a mountain no higher than 300 m pays 15 coins; the coins picked up on the
 // way add to that, and the sum is doubled.
 constexpr int kCompletedClimbCoins = 15;
@@ -27,34 +39,74 @@ int Payout(int pickups) {
   return (kCompletedClimbCoins + pickups) * 2;
 }
 
+// The climb as it went, up to the tick on which the run ended.
+struct ClimbRecord {
+  int64_t endTick = 0;
+  // The climbed height on the tick before the last, while the run was still on.
+  float heightBefore = 0;
+  int slips = 0;
+  int flings = 0;
+  float lowestStamina = std::numeric_limits<float>::infinity();
+};
+
 class FixedHeightClimb : public test::GameSceneFixture {
  protected:
+  // Starts a timed climb of kSummit on kDay with the script and runs it until the run ends.
+  void Climb(ClimbRecord& record) {
+    const std::optional<engine::TimePoint> day = engine::ParseIso8601(kDay);
+    ASSERT_TRUE(day.has_value());
+    StartGame("FixedHeight", kSummit, climber.Text(), *day);
+    bool slipping = false, flinging = false;
+    ASSERT_TRUE(t.StepUntil(
+        [&] {
+          if (pc->slipping && !slipping) ++record.slips;
+          if (pc->currentlyFlinging && !flinging) ++record.flings;
+          slipping = pc->slipping;
+          flinging = pc->currentlyFlinging;
+          record.lowestStamina = std::min(record.lowestStamina, pc->currentStamina);
+          if (!gm->gameActive) return true;
+          record.heightBefore = pc->climbedHeight;
+          return false;
+        },
+        static_cast<int>(climber.EndTick())))
+        << "the run is still on when the script ends, at " << pc->climbedHeight << " m";
+    record.endTick = static_cast<int64_t>(t.GetEngine().GetTime().TickCount());
+  }
+
+  // The pieces of difficult terrain placed under the summit so far.
+  int TerrainUnderTheSummit() {
+    const auto& entries = SpawnLog::Of(t.GetEngine()).Entries();
+    return static_cast<int>(std::count_if(entries.begin(), entries.end(), [](const auto& entry) {
+      return entry.kind == "terrain" && entry.position.y < kSummit;
+    }));
+  }
+
   test::ClimbScript climber;
 };
 
-TEST_F(FixedHeightClimb, AScriptedClimberReachesTheSummitAndIsPaidForACompletedClimb) {
-  StartGame("FixedHeight", kSummit, climber.Text());
+TEST_F(FixedHeightClimb, AScriptedClimberFlingsPastTheRockItCannotClimbToTheSummitAndIsPaid) {
+  ClimbRecord climb;
+  ASSERT_NO_FATAL_FAILURE(Climb(climb));
   engine::Engine& e = t.GetEngine();
   // The run started on the first tick, the one StartGame ran.
   const int64_t startTick = 1;
-  int slips = 0;
-  ASSERT_TRUE(t.StepUntil(
-      [&] {
-        if (pc->slipping) ++slips;
-        return !gm->gameActive;
-      },
-      static_cast<int>(climber.EndTick())))
-      << "the run is still on when the script ends";
-  const int64_t endTick = e.GetTime().TickCount();
-  EXPECT_EQ(slips, 0) << "the script rests enough to keep its stamina";
+
+  EXPECT_GT(climber.TicksBetweenFlings(), pc->flingCooldownDuration / kTick)
+      << "every fling of the script finds the fling recharged";
+  EXPECT_GT(climb.lowestStamina, kSpentStamina) << "the script rests enough to keep its stamina";
+  // So every slip was on the rock: the climb met difficult terrain and got past it.
+  EXPECT_GT(TerrainUnderTheSummit(), 0) << SpawnLog::Of(e).ToJson().dump(1);
+  EXPECT_GT(climb.slips, 0) << "the day's mountain puts slippery or unclimbable rock in the way";
+  EXPECT_GT(climb.flings, 0);
 
   EXPECT_EQ(Main::instance->currentGameMode, GameMode::FixedHeight);
-  EXPECT_EQ(endTick, climber.TickPassing(kSummit)) << "the summit ends the run on the spot";
+  EXPECT_LT(climb.heightBefore, kSummit) << "the summit ends the run on the spot";
+  EXPECT_EQ(pc->climbedHeight, kSummit) << "the climb stops at the summit exactly";
   EXPECT_TRUE(gm->LastRunCompleted());
   EXPECT_EQ(gm->gameOverHeightClimbed, kSummit);
   EXPECT_EQ(gm->gameOverHeightRemaining, 0);
   // The run counted every tick from its first to the one that reached the top.
-  EXPECT_NEAR(gm->gameOverTimeTaken, (endTick - startTick + 1) * kTick, 1e-3);
+  EXPECT_NEAR(gm->gameOverTimeTaken, (climb.endTick - startTick + 1) * kTick, 1e-3);
   EXPECT_EQ(gm->totalCoinsCollected, Payout(gm->coinsCollectedFromPickups));
   EXPECT_EQ(SaveSystem(dir).LoadPlayerData().currency, gm->totalCoinsCollected);
   EXPECT_EQ(e.GetTime().TimeScale(), 0.0f) << "paused at the end of the run";
@@ -72,24 +124,30 @@ TEST_F(FixedHeightClimb, AScriptedClimberReachesTheSummitAndIsPaidForACompletedC
   EXPECT_EQ(e.GetTime().TimeScale(), 1.0f);
 }
 
-TEST_F(FixedHeightClimb, TheExecutableClimbsTheSameScriptAndReportsTheRun) {
+TEST_F(FixedHeightClimb, TheExecutableClimbsTheSameScriptOnTheSameDayToTheSameTick) {
+  // The climb in this process says on which tick the summit comes.
+  ClimbRecord climb;
+  ASSERT_NO_FATAL_FAILURE(Climb(climb));
+  const nlohmann::json spawns = SpawnLog::Of(t.GetEngine()).ToJson();
+
   testing::GameProcess game;
   const auto scriptFile = game.Dir() / "climb.txt";
   std::ofstream(scriptFile) << climber.Text();
-  const int64_t summitTick = climber.TickPassing(kSummit);
-  testing::GameRun run =
-      game.RunHeadless({"--scene", "GameScene", "--mode", "FixedHeight", "--size", "1080x1920",
-                        "--now", "1970-01-01T00:00:00Z", "--input", scriptFile.string(), "--ticks",
-                        std::to_string(summitTick + 10)});
+  testing::GameRun run = game.RunHeadless(
+      {"--scene", "GameScene", "--mode", "FixedHeight", "--size", "1080x1920", "--now", kDay,
+       "--input", scriptFile.string(), "--ticks", std::to_string(climb.endTick)});
   ASSERT_EQ(run.exitCode, 0) << run.output;
   ASSERT_TRUE(run.summary.contains("run")) << run.summary.dump(2);
+  EXPECT_EQ(run.summary["ticks"], climb.endTick);
+  EXPECT_EQ(run.summary["spawns"], spawns) << "the same mountain, piece for piece";
   const nlohmann::json& figures = run.summary["run"];
   EXPECT_EQ(figures["mode"], "FixedHeight");
-  EXPECT_EQ(figures["gameActive"], false);
+  EXPECT_EQ(figures["gameActive"], false) << "over by the last tick";
   EXPECT_EQ(figures["fixedHeightGameComplete"], true);
   EXPECT_EQ(figures["gameOverHeightClimbed"], kSummit);
-  EXPECT_NEAR(figures["gameOverTimeTaken"].get<double>(), summitTick * kTick, 1e-3)
-      << "the scene starts on the first tick";
+  EXPECT_EQ(figures["climbedHeight"], kSummit);
+  // The scene starts on the first tick, so a run that lasted every tick ended on the last.
+  EXPECT_NEAR(figures["gameOverTimeTaken"].get<double>(), climb.endTick * kTick, 1e-3);
   const int payout = Payout(figures["coinsCollectedFromPickups"].get<int>());
   EXPECT_EQ(figures["totalCoinsCollected"], payout);
   EXPECT_EQ(figures["currency"], payout);

@@ -35,13 +35,14 @@ class GameSceneFixture : public ::testing::Test {
   }
 
   // Starts the game on "GameScene" with a summit of `summit`, with the input script from its
-  // first tick on, and runs that tick.
-  void StartGame(const std::string& mode, float summit = 100, const std::string& script = "") {
+  // first tick on and the clocks at `now` (its date seeds the mountain), and runs that tick.
+  void StartGame(const std::string& mode, float summit = 100, const std::string& script = "",
+                 engine::TimePoint now = {}) {
     GameManager::mountainHeight = summit;
     engine::Engine& e = t.GetEngine();
     auto& services = e.System<engine::PlatformServices>();
     services.dataDirectory = engine::DataDirectory(dir);
-    services.clock = std::make_shared<engine::ManualClock>(engine::TimePoint{});
+    services.clock = std::make_shared<engine::ManualClock>(now);
     std::string error;
     ASSERT_TRUE(StartContent(e, {.scene = "GameScene", .mode = mode}, &error)) << error;
     if (!script.empty()) {

@@ -15,7 +15,7 @@ namespace handhold {
 namespace {
 
 // A climber pulling itself up hand over hand with one finger, resting between pulls, so the view
-// rises past the coins, herbs and powerups and the hazards meet it.
+// rises past the coins, herbs, powerups and difficult terrain and the hazards meet it.
 std::string ClimbingInput() {
   std::string out;
   constexpr int kSteps = 8;
@@ -55,7 +55,8 @@ TEST(SpawnLogDeterminism, TheSameModeDateAndInputGiveTheSameSpawnsAnotherDateAno
     const nlohmann::json second = SpawnsOfARun(mode, "2024-03-15T18:30:00Z");
     std::set<std::string> kinds;
     for (const nlohmann::json& entry : first) kinds.insert(entry["kind"].get<std::string>());
-    EXPECT_EQ(kinds, (std::set<std::string>{"rock", "coin", "bird", "herb", "powerup", "gust"}))
+    EXPECT_EQ(kinds,
+              (std::set<std::string>{"rock", "coin", "bird", "herb", "powerup", "gust", "terrain"}))
         << first.dump(1);
     EXPECT_EQ(first, second) << "the same day's mountain";
 

@@ -25,12 +25,14 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture_store.h"
 #include "engine/services/art_service.h"
+#include "mountain/difficult_terrain_spawner.h"
 #include "mountain/floor.h"
 #include "mountain/game_manager.h"
 #include "mountain/kill_area.h"
 #include "mountain/mountain_templates.h"
 #include "mountain/mountain_top.h"
 #include "mountain/object_spawner.h"
+#include "mountain/terrain_templates.h"
 #include "mountain/wind.h"
 #include "scenery/background_builder.h"
 #include "scenery/background_manager.h"
@@ -134,6 +136,8 @@ void BuildGameScene(engine::Scene& scene) {
       engine, {sounds.Effect("rockImpact"), sounds.Effect("birdImpact"), sounds.Effect("coin"),
                sounds.Effect("herb"), sounds.Effect("powerup"), sounds.Effect("wind")});
 
+  const TerrainTemplates terrain = RegisterTerrainTemplates(engine);
+
   AddFloor(scene);
   AddGround(scene);
 
@@ -153,6 +157,7 @@ void BuildGameScene(engine::Scene& scene) {
     run.AddComponent<NextRunKey>().gameManager = &gameManager;
 
     gameManager.backgroundManager = &BuildBackground(scene, {.position = Layout::kClimberStart});
+    gameManager.terrainSpawner = &BuildDifficultTerrainSpawner(engine, terrain, view);
   });
 }
 
