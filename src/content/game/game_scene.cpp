@@ -9,7 +9,6 @@
 #include "climber/player_controller.h"
 #include "climber/swipe_input_manager.h"
 #include "content/audio/sound_bank.h"
-#include "content/game/climbing_wall.h"
 #include "content/game/game_scene_layout.h"
 #include "content/game/game_sounds.h"
 #include "content/game/ground_art.h"
@@ -82,7 +81,7 @@ void AddGround(engine::Scene& scene) {
   engine::SceneObject& ground = scene.CreateObject("Ground");
   const float top = Layout::kGroundTop + GroundArt::kGrassLineDepth;
   ground.GetTransform().SetPosition({0, top - GroundArt::kHeight / 2, 0});
-  for (int column = -ClimbingWall::kColumns / 2; column <= ClimbingWall::kColumns / 2; ++column) {
+  for (int column = -Layout::kGroundColumns / 2; column <= Layout::kGroundColumns / 2; ++column) {
     engine::SceneObject& piece =
         scene.GetEngine().CreateObject("GroundPiece" + std::to_string(column), &ground);
     piece.GetTransform().SetLocalPosition({GroundArt::kWidth * static_cast<float>(column), 0, 0});

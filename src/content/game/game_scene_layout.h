@@ -25,6 +25,8 @@ struct GameSceneLayout {
   static constexpr float kSeamOverlap = 0.04f;
   // Just in front of the wall, behind everything on it.
   static constexpr int kGroundSortingLayer = -9;
+  // Ground pieces across: the centre one and neighbours on each side, wide enough for landscape.
+  static constexpr int kGroundColumns = 5;
 
   // Relative to the view's centre. Birds enter 7 to 20 units below the anchor and 9 to either
   // side, so the kill areas keep clear of those places.
