@@ -22,7 +22,7 @@
 #include "content/audio/sound_bank.h"
 #include "content/game/game_sounds.h"
 #include "content/scenes/content_registry.h"
-#include "e2e_climb/climb_script.h"
+#include "e2e/climb_script.h"
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
 #include "engine/input/input_script.h"
