@@ -46,7 +46,8 @@ std::string ServerUsage() {
          "  --updates-per-minute N        per-session statistic updates, 0 for none (default 30)\n"
          "  --concurrent-per-session N    per-session requests at once, 0 for none (default 8)\n"
          "  --log-level LEVEL             trace, debug, info, warn, error or off (default info)\n"
-         "  --help                        show this text\n"
+         "  --help, -h                    show this text\n"
+         "  --version                     show the server's version\n"
          "\n"
          "SIGTERM or SIGINT stops the server after the requests in progress are answered.\n";
 }
@@ -83,6 +84,10 @@ std::variant<ServerCommand, std::string> ParseServerCommandLine(
     const std::string& arg = args[i];
     if (arg == "--help" || arg == "-h") {
       command.kind = ServerCommand::Kind::Help;
+      return command;
+    }
+    if (arg == "--version") {
+      command.kind = ServerCommand::Kind::Version;
       return command;
     }
     const bool hasValue = i + 1 < args.size();

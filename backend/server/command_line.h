@@ -12,7 +12,7 @@
 namespace handhold::backend {
 
 struct ServerCommand {
-  enum class Kind { Serve, Help, Ban, Unban, Delete, DisableRequests, EnableRequests };
+  enum class Kind { Serve, Help, Version, Ban, Unban, Delete, DisableRequests, EnableRequests };
   Kind kind = Kind::Serve;
   std::string playerId;  // for Ban, Unban and Delete
   std::string logLevel = "info";

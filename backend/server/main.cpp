@@ -17,6 +17,7 @@
 #include "backend/server/operator_command.h"
 #include "backend/service/backend_service.h"
 #include "backend/service/clock.h"
+#include "build_info/build_version.h"
 
 using namespace handhold::backend;
 
@@ -85,6 +86,9 @@ int main(int argc, char** argv) {
   switch (command.kind) {
     case ServerCommand::Kind::Help:
       std::fputs(ServerUsage().c_str(), stdout);
+      return 0;
+    case ServerCommand::Kind::Version:
+      std::printf("handhold-backend %s\n", handhold::BuildVersion());
       return 0;
     case ServerCommand::Kind::Serve:
       return Serve(command);

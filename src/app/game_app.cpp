@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <spdlog/spdlog.h>
 
+#include <cstdio>
 #include <fstream>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -28,6 +30,19 @@ namespace {
 constexpr int kDefaultWidth = 540;
 constexpr int kDefaultHeight = 960;
 }  // namespace
+
+// SDL falls back to drivers that draw nowhere when it finds no display; a game started that way
+// would play an invisible run until killed.
+bool GameApp::HasDisplay() {
+  const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (driver != "offscreen" && driver != "dummy") return true;
+  std::fprintf(stderr,
+               "handhold: no display found (the video driver is \"%s\"; is DISPLAY or "
+               "WAYLAND_DISPLAY set?). Start the game on a desktop, or pass --headless to run "
+               "without a window.\n",
+               std::string(driver).c_str());
+  return false;
+}
 
 GameApp::GameApp(CommandLine options) : options_(std::move(options)) {}
 
@@ -59,6 +74,7 @@ bool GameApp::Start() {
     return false;
   }
   sdlStarted_ = true;
+  if (!options_.headless && !HasDisplay()) return false;
 
   engine::RendererOptions ro;
   ro.headless = options_.headless;

@@ -26,6 +26,8 @@ class GameApp {
 
  private:
   bool Start();
+  // False, after telling the player so, when SDL found no real display to open a window on.
+  bool HasDisplay();
   void RunHeadless();
   void RunWindowed();
   // Handles window and input events; false once the player closed the window.

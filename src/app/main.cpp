@@ -3,6 +3,7 @@
 
 #include "app/game_app.h"
 #include "app_cli/command_line.h"
+#include "build_info/build_version.h"
 #include "engine/log/log_setup.h"
 
 int main(int argc, char** argv) {
@@ -13,6 +14,10 @@ int main(int argc, char** argv) {
   }
   if (options.help) {
     std::fputs(handhold::CommandLine::HelpText().c_str(), stdout);
+    return 0;
+  }
+  if (options.version) {
+    std::printf("handhold %s\n", handhold::BuildVersion());
     return 0;
   }
   if (!engine::SetupLogging(options.logFile.value_or(""))) {

@@ -49,9 +49,14 @@ std::string SetPath(std::optional<std::string>& field, std::string_view name,
 
 const std::vector<Option>& Options() {
   static const std::vector<Option> options = {
-      {"--help", "", "Print this list of options and exit.",
+      {"--help", "", "Print this list of options and exit (-h is the same).",
        [](CommandLine& c, std::string_view) {
          c.help = true;
+         return std::string();
+       }},
+      {"--version", "", "Print the game's version and exit.",
+       [](CommandLine& c, std::string_view) {
+         c.version = true;
          return std::string();
        }},
       {"--fullscreen", "", "Fill the screen instead of opening a window.",
@@ -197,10 +202,18 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
   std::span<const char* const> args(argv, argc > 0 ? static_cast<size_t>(argc) : 0);
   CommandLine result;
   for (size_t i = 1; i < args.size(); ++i) {
-    if (std::string_view(args[i]) == "--help") {
+    const std::string_view arg = args[i];
+    if (arg == "--help" || arg == "-h") {
       CommandLine help;
       help.help = true;
       return help;
+    }
+  }
+  for (size_t i = 1; i < args.size(); ++i) {
+    if (std::string_view(args[i]) == "--version") {
+      CommandLine version;
+      version.version = true;
+      return version;
     }
   }
   for (size_t i = 1; i < args.size(); ++i) {

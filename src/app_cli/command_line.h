@@ -26,6 +26,7 @@ struct ScreenshotRequest {
 
 struct CommandLine {
   bool help = false;
+  bool version = false;
   bool fullscreen = false;
   std::optional<WindowSize> size;
   std::optional<std::string> dataDir;
@@ -48,8 +49,8 @@ struct CommandLine {
   int ExitCode() const { return Ok() ? 0 : 2; }
 
   // Reads argv[1..argc-1]; both "--opt value" and "--opt=value" are accepted. When an option is
-  // given twice, the last one counts (--screenshot adds up instead). --help anywhere wins over
-  // every other argument.
+  // given twice, the last one counts (--screenshot adds up instead). --help (or -h) anywhere wins
+  // over every other argument, then --version.
   static CommandLine Parse(int argc, const char* const* argv);
   // The text --help prints: every option with a line of explanation.
   static std::string HelpText();

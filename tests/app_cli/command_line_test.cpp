@@ -147,21 +147,29 @@ TEST(CommandLine, BadArgumentsNameTheArgumentAndTheFix) {
   }
 }
 
-TEST(CommandLine, HelpWinsOverEverythingElse) {
-  for (std::vector<std::string> args :
-       {std::vector<std::string>{"--help"}, {"--ticks", "bad", "--help"}, {"--bogus", "--help"}}) {
-    CommandLine parsed = ParseArgs(args);
-    EXPECT_TRUE(parsed.Ok()) << Join(args);
-    EXPECT_TRUE(parsed.help) << Join(args);
+TEST(CommandLine, HelpWinsOverEverythingElseThenVersion) {
+  struct Case {
+    std::vector<std::string> args;
+    bool help;
+  };
+  for (const Case& c :
+       {Case{{"--help"}, true}, Case{{"-h"}, true}, Case{{"--ticks", "bad", "--help"}, true},
+        Case{{"--bogus", "-h"}, true}, Case{{"--version", "--help"}, true},
+        Case{{"--version"}, false}, Case{{"--bogus", "--version"}, false}}) {
+    CommandLine parsed = ParseArgs(c.args);
+    SCOPED_TRACE(Join(c.args));
+    EXPECT_TRUE(parsed.Ok());
+    EXPECT_EQ(parsed.help, c.help);
+    EXPECT_EQ(parsed.version, !c.help);
   }
 }
 
 TEST(CommandLine, HelpListsEveryOptionWithAnExplanation) {
   std::string help = CommandLine::HelpText();
   for (const char* option :
-       {"--help", "--fullscreen", "--size WxH", "--data-dir DIR", "--backend URL", "--now ISO-8601",
-        "--headless", "--scene NAME", "--mode MODE", "--ticks N", "--input FILE", "--summary FILE",
-        "--screenshot TICK:FILE", "--log FILE"}) {
+       {"--help", "--version", "--fullscreen", "--size WxH", "--data-dir DIR", "--backend URL",
+        "--now ISO-8601", "--headless", "--scene NAME", "--mode MODE", "--ticks N", "--input FILE",
+        "--summary FILE", "--screenshot TICK:FILE", "--log FILE"}) {
     size_t at = help.find(std::string("  ") + option + " ");
     ASSERT_NE(at, std::string::npos) << option << "\n" << help;
     std::string line = help.substr(at, help.find('\n', at) - at);

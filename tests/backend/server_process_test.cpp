@@ -225,6 +225,11 @@ TEST_F(ServerProcessTest, CommandLine) {
   EXPECT_EQ(RunToExit({"--listen", "nowhere"}), 2);
   EXPECT_EQ(RunToExit({"--bogus"}), 2);
   EXPECT_EQ(RunToExit({"ban"}), 2);
+  EXPECT_EQ(RunToExit({"-h"}), 0);
+  ServerProcess version({"--version"});
+  EXPECT_FALSE(version.ReadUntil(std::regex("^handhold-backend ([0-9][^ \n]*)\n")).empty());
+  const int status = version.Wait();
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 }  // namespace

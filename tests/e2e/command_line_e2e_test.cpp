@@ -1,6 +1,7 @@
 // The executable's contract with scripts and testers: exit codes, the summary, screenshots.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 
@@ -24,9 +25,34 @@ TEST(GameCommandLine, BadArgumentsExitWithTwoAndNameTheArgument) {
 }
 
 TEST(GameCommandLine, HelpListsOptionsAndSucceeds) {
-  GameRun run = GameProcess().Run({"--help"});
+  for (const char* help : {"--help", "-h"}) {
+    GameRun run = GameProcess().Run({help});
+    EXPECT_EQ(run.exitCode, 0) << help;
+    EXPECT_NE(run.output.find("--screenshot"), std::string::npos) << help;
+  }
+}
+
+TEST(GameCommandLine, VersionNamesTheGameAndItsBuild) {
+  GameRun run = GameProcess().Run({"--version"});
   EXPECT_EQ(run.exitCode, 0);
-  EXPECT_NE(run.output.find("--screenshot"), std::string::npos);
+  // "handhold 0.1-g6a0467a": the name, a space, a version starting with a digit, one line.
+  ASSERT_GT(run.output.size(), 11u) << run.output;
+  EXPECT_EQ(run.output.substr(0, 9), "handhold ") << run.output;
+  EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(run.output[9]))) << run.output;
+  EXPECT_EQ(run.output.find('\n'), run.output.size() - 1) << run.output;
+}
+
+TEST(GameCommandLine, WithoutADisplayItSaysSoAndExitsInsteadOfPlayingUnseen) {
+  GameProcess game;
+  GameRun run = game.RunWithoutDisplay(
+      {"--data-dir", (game.Dir() / "data").string(), "--ticks", "36000", "--scene", "hello"});
+  EXPECT_EQ(run.exitCode, 1) << run.output;
+  EXPECT_NE(run.output.find("no display"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("--headless"), std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find("Renderer:"), std::string::npos) << run.output;
+  // The same machine runs it headless.
+  GameRun headless = game.RunHeadless({"--scene", "hello", "--ticks", "2"});
+  EXPECT_EQ(headless.exitCode, 0) << headless.output;
 }
 
 TEST(GameCommandLine, UnknownSceneIsRefused) {

@@ -29,7 +29,16 @@ GameProcess::~GameProcess() {
 }
 
 GameRun GameProcess::Run(const std::vector<std::string>& args) const {
-  std::string command = Quote(HANDHOLD_GAME_BINARY);
+  return RunCommand(Quote(HANDHOLD_GAME_BINARY), args);
+}
+
+GameRun GameProcess::RunWithoutDisplay(const std::vector<std::string>& args) const {
+  return RunCommand("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=" +
+                        Quote(dir_.string()) + " " + Quote(HANDHOLD_GAME_BINARY),
+                    args);
+}
+
+GameRun GameProcess::RunCommand(std::string command, const std::vector<std::string>& args) const {
   for (const auto& a : args) command += " " + Quote(a);
   command += " 2>&1";
   GameRun run;

@@ -26,8 +26,12 @@ class GameProcess {
   GameRun RunHeadless(const std::vector<std::string>& args) const;
   // Runs the executable with exactly these arguments.
   GameRun Run(const std::vector<std::string>& args) const;
+  // Runs it as on a machine without a display: no X11 or Wayland address, no driver chosen.
+  GameRun RunWithoutDisplay(const std::vector<std::string>& args) const;
 
  private:
+  GameRun RunCommand(std::string command, const std::vector<std::string>& args) const;
+
   std::filesystem::path dir_;
 };
 
