@@ -108,7 +108,7 @@ TEST(CommandLine, BadArgumentsNameTheArgumentAndTheFix) {
       {{"--fulscreen"}, "unknown option '--fulscreen'; did you mean --fullscreen?"},
       {{"--tick=5"}, "unknown option '--tick'; did you mean --ticks?"},
       {{"--frobnicate"}, "unknown option '--frobnicate'\n"},
-      {{"-h"}, "unexpected argument '-h'"},
+      {{"-x"}, "unexpected argument '-x'"},
       {{"GameScene"}, "unexpected argument 'GameScene'"},
       {{"--headless=yes"}, "--headless takes no value"},
       {{"--size"}, "--size needs a value: --size WxH"},
