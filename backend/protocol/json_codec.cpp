@@ -126,6 +126,10 @@ json ToJson(const LoginResult& r) {
   return body;
 }
 
+json ToJson(const ServerTimeRequest&) {
+  return json::object();
+}
+
 json ToJson(const ServerTimeResult& r) {
   return {{"time", FormatIso8601(r.time)}};
 }

@@ -14,6 +14,7 @@ using nlohmann::json;
 
 json ToJson(const LoginRequest& request);
 json ToJson(const LoginResult& result);
+json ToJson(const ServerTimeRequest& request);
 json ToJson(const ServerTimeResult& result);
 json ToJson(const UpdateStatisticsRequest& request);
 json ToJson(const UpdateStatisticsResult& result);

@@ -42,9 +42,15 @@ std::string ServerUsage() {
          "  --db FILE                     SQLite database (default handhold-backend.sqlite3)\n"
          "  --threads N                   HTTP worker threads (default 64)\n"
          "  --max-body-bytes N            largest request body accepted (default 16384)\n"
-         "  --requests-per-minute N       per-session request limit, 0 for none (default 120)\n"
-         "  --updates-per-minute N        per-session statistic updates, 0 for none (default 30)\n"
-         "  --concurrent-per-session N    per-session requests at once, 0 for none (default 8)\n"
+         "  --requests-per-minute N       requests per account, 0 for none (default 120)\n"
+         "  --updates-per-minute N        statistic updates per account, 0 for none (default 30)\n"
+         "  --concurrent-per-account N    requests of one account at once, 0 for none (default 8)\n"
+         "  --logins-per-minute N         logins per account, 0 for none (default 10)\n"
+         "  --address-requests-per-minute N  requests per client address, 0 for none (default "
+         "2400)\n"
+         "  --address-concurrent N        requests of one address at once, 0 for none (default "
+         "64)\n"
+         "  --address-logins-per-minute N logins per client address, 0 for none (default 60)\n"
          "  --log-level LEVEL             trace, debug, info, warn, error or off (default info)\n"
          "  --help, -h                    show this text\n"
          "  --version                     show the server's version\n"
@@ -60,6 +66,15 @@ std::variant<ServerCommand, std::string> ParseServerCommandLine(
       {"delete", ServerCommand::Kind::Delete},
       {"disable-requests", ServerCommand::Kind::DisableRequests},
       {"enable-requests", ServerCommand::Kind::EnableRequests},
+  };
+  static const std::map<std::string, int ServiceOptions::*> kLimits = {
+      {"--requests-per-minute", &ServiceOptions::maxRequestsPerWindow},
+      {"--updates-per-minute", &ServiceOptions::maxStatisticUpdatesPerWindow},
+      {"--concurrent-per-account", &ServiceOptions::maxConcurrentRequestsPerAccount},
+      {"--logins-per-minute", &ServiceOptions::maxLoginsPerAccountPerWindow},
+      {"--address-requests-per-minute", &ServiceOptions::maxRequestsPerAddressPerWindow},
+      {"--address-concurrent", &ServiceOptions::maxConcurrentRequestsPerAddress},
+      {"--address-logins-per-minute", &ServiceOptions::maxLoginsPerAddressPerWindow},
   };
   ServerCommand command;
   std::size_t i = 0;
@@ -114,15 +129,10 @@ std::variant<ServerCommand, std::string> ParseServerCommandLine(
       if (auto error = needValue()) return *error;
       if (!ParseInt(value, 256, 1 << 24, number)) return "--max-body-bytes wants 256 to 16777216";
       command.http.maxBodyBytes = static_cast<std::size_t>(number);
-    } else if (arg == "--concurrent-per-session") {
-      if (auto error = needValue()) return *error;
-      if (!ParseInt(value, 0, 1'000'000, number)) return fmt::format("{} wants a number", arg);
-      command.service.maxConcurrentRequestsPerSession = number;
-    } else if (arg == "--requests-per-minute" || arg == "--updates-per-minute") {
+    } else if (auto limit = kLimits.find(arg); limit != kLimits.end()) {
       if (auto error = needValue()) return *error;
       if (!ParseInt(value, 0, 1'000'000'000, number)) return fmt::format("{} wants a number", arg);
-      (arg == "--requests-per-minute" ? command.service.maxRequestsPerWindow
-                                      : command.service.maxStatisticUpdatesPerWindow) = number;
+      command.service.*(limit->second) = number;
     } else if (arg == "--log-level") {
       if (auto error = needValue()) return *error;
       static const char* kLevels[] = {"trace", "debug", "info", "warn", "error", "off"};

@@ -7,6 +7,7 @@
 #include <spdlog/spdlog.h>
 
 #include "backend/protocol/json_codec.h"
+#include "backend/service/endpoint_table.h"
 
 namespace handhold::backend {
 
@@ -99,9 +100,10 @@ bool HttpServer::IsRunning() const {
   return server->is_running();
 }
 
-template <typename Request, typename Call>
-void HttpServer::Route(const char* path, Call call) {
-  server->Post(path, [call](const httplib::Request& request, httplib::Response& response) {
+template <typename Row>
+void HttpServer::Route() {
+  server->Post(std::string(Row::kPath), [this](const httplib::Request& request,
+                                               httplib::Response& response) {
     const auto started = std::chrono::steady_clock::now();
     const json body =
         request.body.empty() ? json::object() : json::parse(request.body, nullptr, false);
@@ -114,12 +116,12 @@ void HttpServer::Route(const char* path, Call call) {
       fail(Failure(ErrorCode::InvalidRequest, "The body is not valid JSON."));
       return;
     }
-    Result<Request> decoded = DecodeJson<Request>(body);
+    Result<typename Row::Request> decoded = DecodeJson<typename Row::Request>(body);
     if (!decoded.Ok()) {
       fail(decoded.Error());
       return;
     }
-    const auto result = call(TicketOf(request), decoded.Value());
+    const auto result = service.Handle({TicketOf(request), request.remote_addr}, decoded.Value());
     if (!result.Ok()) {
       fail(result.Error());
       return;
@@ -130,33 +132,7 @@ void HttpServer::Route(const char* path, Call call) {
 }
 
 void HttpServer::AddRoutes() {
-  BackendService& s = service;
-  Route<LoginRequest>("/v1/login", [&s](std::string_view, const LoginRequest& r) {
-    return s.LoginWithCustomId(r);
-  });
-  Route<ServerTimeRequest>(
-      "/v1/time", [&s](std::string_view ticket, const auto&) { return s.GetServerTime(ticket); });
-  Route<UpdateStatisticsRequest>("/v1/statistics/update",
-                                 [&s](std::string_view ticket, const UpdateStatisticsRequest& r) {
-                                   return s.UpdatePlayerStatistics(ticket, r);
-                                 });
-  Route<LeaderboardRequest>("/v1/leaderboard",
-                            [&s](std::string_view ticket, const LeaderboardRequest& r) {
-                              return s.GetLeaderboard(ticket, r);
-                            });
-  Route<LeaderboardAroundPlayerRequest>(
-      "/v1/leaderboard/around-player",
-      [&s](std::string_view ticket, const LeaderboardAroundPlayerRequest& r) {
-        return s.GetLeaderboardAroundPlayer(ticket, r);
-      });
-  Route<UpdateDisplayNameRequest>("/v1/display-name",
-                                  [&s](std::string_view ticket, const UpdateDisplayNameRequest& r) {
-                                    return s.UpdateUserTitleDisplayName(ticket, r);
-                                  });
-  Route<ExecuteFunctionRequest>("/v1/function",
-                                [&s](std::string_view ticket, const ExecuteFunctionRequest& r) {
-                                  return s.ExecuteFunction(ticket, r);
-                                });
+  Endpoints::ForEach([this]<typename Row>() { Route<Row>(); });
   server->Get("/v1/health", [](const httplib::Request& request, httplib::Response& response) {
     Answer(response, 200, {{"status", "ok"}});
   });

@@ -40,8 +40,9 @@ class HttpServer {
 
  private:
   void AddRoutes();
-  template <typename Request, typename Call>
-  void Route(const char* path, Call call);
+  // Serves one row of the endpoint table.
+  template <typename Row>
+  void Route();
 
   BackendService& service;
   HttpServerOptions options;

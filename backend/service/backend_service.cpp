@@ -23,17 +23,9 @@ std::int64_t Millis(TimePoint time) {
   return time.time_since_epoch().count();
 }
 
-// Counts a request as in flight for as long as it lives.
-class InFlightCount {
- public:
-  explicit InFlightCount(std::atomic<int>& counter) : counter(counter), value(++counter) {}
-  ~InFlightCount() { --counter; }
-  InFlightCount(const InFlightCount&) = delete;
-  InFlightCount& operator=(const InFlightCount&) = delete;
-
-  std::atomic<int>& counter;
-  const int value;
-};
+std::uint64_t AddressKey(std::string_view address) {
+  return DigestPrefix(Sha256(address));
+}
 
 std::string NewPlayerId() {
   std::string id = RandomHex(8);
@@ -62,7 +54,17 @@ BackendService::BackendService(ServiceOptions serviceOptions, std::shared_ptr<co
       writerStorage(std::make_unique<Storage>(options.databasePath, options.busyTimeoutMillis)),
       readerStorage(std::make_unique<Storage>(options.databasePath, options.busyTimeoutMillis)),
       checkpointStorage(std::make_unique<Storage>(options.databasePath, options.busyTimeoutMillis)),
-      limiter(options) {
+      accountLimiter(
+          RateLimits{options.rateWindow, options.maxRequestsPerWindow,
+                     options.maxStatisticUpdatesPerWindow, options.maxConcurrentRequestsPerAccount},
+          "account"),
+      addressLimiter(RateLimits{options.rateWindow, options.maxRequestsPerAddressPerWindow, 0,
+                                options.maxConcurrentRequestsPerAddress},
+                     "address"),
+      addressLoginLimiter(RateLimits{options.rateWindow, options.maxLoginsPerAddressPerWindow},
+                          "address"),
+      accountLoginLimiter(RateLimits{options.rateWindow, options.maxLoginsPerAccountPerWindow},
+                          "account") {
   LoadFromStorage();
   writerStorage->DisableAutoCheckpoint();
   commits = std::make_unique<CommitQueue>(*writerStorage, stateLock, options.maxPendingWrites,
@@ -140,36 +142,62 @@ std::optional<BackendFailure> BackendService::Authenticate(std::string_view tick
     return Failure(ErrorCode::AccountDeleted, "This account was deleted.");
   }
   caller.playerId = session->playerId;
-  caller.sessionKey = DigestPrefix(digest);
   return std::nullopt;
 }
 
-template <typename T, typename Body>
-Result<T> BackendService::WithCaller(std::string_view ticket, bool statisticUpdate, Body&& body) {
-  const InFlightCount admission(inFlight);
+BackendService::Admission::Admission(BackendService& service)
+    : service(service), inFlightValue(++service.inFlight) {}
+
+BackendService::Admission::~Admission() {
+  if (accountSlot) service.accountLimiter.Release(static_cast<std::uint64_t>(caller.playerId));
+  if (addressSlot) service.addressLimiter.Release(addressKey);
+  --service.inFlight;
+}
+
+std::optional<BackendFailure> BackendService::Admit(const RequestOrigin& origin, RateClass rate,
+                                                    Admission& admission) {
   if (stopped) return Failure(ErrorCode::ServiceUnavailable, "The backend is stopping.");
-  if (admission.value > options.maxInFlight) {
+  if (admission.inFlightValue > options.maxInFlight) {
     return Failure(ErrorCode::Overloaded, "The backend is overloaded; try again shortly.");
   }
   if (requestsDisabled) {
     return Failure(ErrorCode::RequestsDisabledForTitle, "Requests are disabled for this game.");
   }
-  Caller caller;
+  Caller& caller = admission.caller;
   caller.now = clock->Now();
-  if (auto failure = Authenticate(ticket, caller)) return *failure;
-  if (auto failure = limiter.Admit(caller.sessionKey, caller.now, statisticUpdate)) {
-    return *failure;
+  caller.clientAddress = origin.clientAddress;
+  const bool hasAddress = !origin.clientAddress.empty();
+  if (hasAddress) admission.addressKey = AddressKey(origin.clientAddress);
+  if (rate == RateClass::Login) {
+    // The account is known only from the body; the login applies the account's own limit.
+    if (!hasAddress) return std::nullopt;
+    auto failure = addressLoginLimiter.Admit(admission.addressKey, caller.now, false);
+    if (!failure) addressLoginLimiter.Release(admission.addressKey);
+    return failure;
   }
-  struct Release {
-    RateLimiter& limiter;
-    std::uint64_t session;
-    ~Release() { limiter.Release(session); }
-  } release{limiter, caller.sessionKey};
-  try {
-    return body(caller);
-  } catch (const StorageError& error) {
-    return StorageFailure(error);
+  // The address is counted before the ticket is checked, so guessing tickets costs requests too.
+  if (hasAddress) {
+    if (auto failure = addressLimiter.Admit(admission.addressKey, caller.now, false)) {
+      return failure;
+    }
+    admission.addressSlot = true;
   }
+  if (auto failure = Authenticate(origin.ticket, caller)) return failure;
+  // Limits follow the account, not the ticket: a new login does not reset them.
+  if (auto failure = accountLimiter.Admit(static_cast<std::uint64_t>(caller.playerId), caller.now,
+                                          rate == RateClass::StatisticUpdate)) {
+    return failure;
+  }
+  admission.accountSlot = true;
+  return std::nullopt;
+}
+
+BackendFailure BackendService::FailureOf(const std::exception& error) {
+  if (const auto* storageError = dynamic_cast<const StorageError*>(&error)) {
+    return StorageFailure(*storageError);
+  }
+  spdlog::error("backend request failed: {}", error.what());
+  return Failure(ErrorCode::ServiceUnavailable, "The backend could not answer; try again.");
 }
 
 template <typename Read>
@@ -229,15 +257,8 @@ LeaderboardResult BackendService::MakePage(const OrderStatisticIndex& board, std
   return result;
 }
 
-Result<LoginResult> BackendService::LoginWithCustomId(const LoginRequest& request) {
-  const InFlightCount admission(inFlight);
-  if (stopped) return Failure(ErrorCode::ServiceUnavailable, "The backend is stopping.");
-  if (admission.value > options.maxInFlight) {
-    return Failure(ErrorCode::Overloaded, "The backend is overloaded; try again shortly.");
-  }
-  if (requestsDisabled) {
-    return Failure(ErrorCode::RequestsDisabledForTitle, "Requests are disabled for this game.");
-  }
+Result<LoginResult> BackendService::LoginWithCustomId(const Caller& caller,
+                                                      const LoginRequest& request) {
   if (request.titleId.empty()) return Failure(ErrorCode::InvalidParams, "A title id is required.");
   if (request.titleId != options.titleId) {
     return Failure(ErrorCode::TitleDeleted, "This backend does not serve that game.");
@@ -246,9 +267,13 @@ Result<LoginResult> BackendService::LoginWithCustomId(const LoginRequest& reques
     return Failure(ErrorCode::InvalidParams,
                    fmt::format("The custom id must be 1 to {} bytes.", kMaxCustomIdLength));
   }
-  const TimePoint now = clock->Now();
+  const TimePoint now = caller.now;
   // Custom ids are credentials (knowing one is enough to log in), so only their digest is kept.
   const Digest customIdHash = Sha256(request.customId);
+  if (auto failure = accountLoginLimiter.Admit(DigestPrefix(customIdHash), now, false)) {
+    return *failure;
+  }
+  accountLoginLimiter.Release(DigestPrefix(customIdHash));
   LoginResult result;
   std::optional<PlayerRow> created;
   Session session;
@@ -304,150 +329,133 @@ Result<LoginResult> BackendService::LoginWithCustomId(const LoginRequest& reques
   return result;
 }
 
-Result<ServerTimeResult> BackendService::GetServerTime(std::string_view ticket) {
-  return WithCaller<ServerTimeResult>(ticket, false, [](const Caller& caller) {
-    return Result<ServerTimeResult>(ServerTimeResult{caller.now});
-  });
+Result<ServerTimeResult> BackendService::GetServerTime(const Caller& caller,
+                                                       const ServerTimeRequest&) {
+  return ServerTimeResult{caller.now};
 }
 
 Result<UpdateStatisticsResult> BackendService::UpdatePlayerStatistics(
-    std::string_view ticket, const UpdateStatisticsRequest& request) {
-  return WithCaller<UpdateStatisticsResult>(
-      ticket, true, [&](const Caller& caller) -> Result<UpdateStatisticsResult> {
-        if (request.statistics.empty() || request.statistics.size() > kMaxStatisticsPerUpdate) {
-          return Failure(
-              ErrorCode::InvalidParams,
-              fmt::format("Send 1 to {} statistics per update.", kMaxStatisticsPerUpdate));
-        }
-        std::vector<std::pair<Statistic, std::int32_t>> updates;
-        for (const StatisticUpdate& update : request.statistics) {
-          const std::optional<Statistic> statistic = StatisticFromName(update.statisticName);
-          if (!statistic) {
-            return Failure(ErrorCode::InvalidParams,
-                           fmt::format("There is no statistic \"{}\".", update.statisticName));
+    const Caller& caller, const UpdateStatisticsRequest& request) {
+  if (request.statistics.empty() || request.statistics.size() > kMaxStatisticsPerUpdate) {
+    return Failure(ErrorCode::InvalidParams,
+                   fmt::format("Send 1 to {} statistics per update.", kMaxStatisticsPerUpdate));
+  }
+  std::vector<std::pair<Statistic, std::int32_t>> updates;
+  for (const StatisticUpdate& update : request.statistics) {
+    const std::optional<Statistic> statistic = StatisticFromName(update.statisticName);
+    if (!statistic) {
+      return Failure(ErrorCode::InvalidParams,
+                     fmt::format("There is no statistic \"{}\".", update.statisticName));
+    }
+    if (!IsSaneStatisticValue(*statistic, update.value)) {
+      return Failure(ErrorCode::InvalidParams, fmt::format("{} is not a possible value of {}.",
+                                                           update.value, update.statisticName));
+    }
+    updates.emplace_back(*statistic, update.value);
+  }
+  // The version is the day the request arrived, even if its commit lands after midnight.
+  const int version = UtcDayNumber(caller.now);
+  std::vector<std::pair<Statistic, ScoreRow>> stored;
+  const auto failure = commits->Run(
+      [&](Storage& storage) -> std::optional<BackendFailure> {
+        for (const auto& [statistic, value] : updates) {
+          const ScoreRow row{caller.playerId, value, nextSeq++};
+          if (storage.UpsertBetterScore(static_cast<int>(statistic), version, row,
+                                        Millis(caller.now))) {
+            stored.emplace_back(statistic, row);
           }
-          if (!IsSaneStatisticValue(*statistic, update.value)) {
-            return Failure(ErrorCode::InvalidParams,
-                           fmt::format("{} is not a possible value of {}.", update.value,
-                                       update.statisticName));
-          }
-          updates.emplace_back(*statistic, update.value);
         }
-        // The version is the day the request arrived, even if its commit lands after midnight.
-        const int version = UtcDayNumber(caller.now);
-        std::vector<std::pair<Statistic, ScoreRow>> stored;
-        const auto failure = commits->Run(
-            [&](Storage& storage) -> std::optional<BackendFailure> {
-              for (const auto& [statistic, value] : updates) {
-                const ScoreRow row{caller.playerId, value, nextSeq++};
-                if (storage.UpsertBetterScore(static_cast<int>(statistic), version, row,
-                                              Millis(caller.now))) {
-                  stored.emplace_back(statistic, row);
-                }
-              }
-              return std::nullopt;
-            },
-            [&](Storage& storage) {
-              for (const auto& [statistic, row] : stored) {
-                BoardForWrite({statistic, false, version}, storage, caller.now)
-                    .Set(row.playerId, row.value, row.seq);
-                if (!HasWeeklyBoard(statistic)) continue;
-                OrderStatisticIndex& week =
-                    BoardForWrite({statistic, true, WeekStartDay(version)}, storage, caller.now);
-                const auto best = week.Find(row.playerId);
-                if (!best || row.value > best->value) week.Set(row.playerId, row.value, row.seq);
-              }
-            });
-        if (failure) return *failure;
-        return UpdateStatisticsResult{};
+        return std::nullopt;
+      },
+      [&](Storage& storage) {
+        for (const auto& [statistic, row] : stored) {
+          BoardForWrite({statistic, false, version}, storage, caller.now)
+              .Set(row.playerId, row.value, row.seq);
+          if (!HasWeeklyBoard(statistic)) continue;
+          OrderStatisticIndex& week =
+              BoardForWrite({statistic, true, WeekStartDay(version)}, storage, caller.now);
+          const auto best = week.Find(row.playerId);
+          if (!best || row.value > best->value) week.Set(row.playerId, row.value, row.seq);
+        }
       });
+  if (failure) return *failure;
+  return UpdateStatisticsResult{};
 }
 
-Result<LeaderboardResult> BackendService::GetLeaderboard(std::string_view ticket,
+Result<LeaderboardResult> BackendService::GetLeaderboard(const Caller& caller,
                                                          const LeaderboardRequest& request) {
-  return WithCaller<LeaderboardResult>(
-      ticket, false, [&](const Caller& caller) -> Result<LeaderboardResult> {
-        const std::optional<Statistic> statistic = StatisticFromName(request.statisticName);
-        if (!statistic) {
-          return Failure(ErrorCode::InvalidParams,
-                         fmt::format("There is no statistic \"{}\".", request.statisticName));
-        }
-        if (request.maxResults < 1 || request.maxResults > kMaxLeaderboardResults) {
-          return Failure(ErrorCode::InvalidParams,
-                         fmt::format("maxResults must be 1 to {}.", kMaxLeaderboardResults));
-        }
-        if (request.startPosition < 0) {
-          return Failure(ErrorCode::InvalidParams, "startPosition must not be negative.");
-        }
-        const Result<int> version = ResolveVersion(request.version, caller.now);
-        if (!version.Ok()) return version.Error();
-        return ReadBoard({*statistic, false, version.Value()}, caller.now,
-                         [&](const OrderStatisticIndex& board) {
-                           return MakePage(board, static_cast<std::size_t>(request.startPosition),
-                                           static_cast<std::size_t>(request.maxResults),
-                                           version.Value());
-                         });
-      });
+  const std::optional<Statistic> statistic = StatisticFromName(request.statisticName);
+  if (!statistic) {
+    return Failure(ErrorCode::InvalidParams,
+                   fmt::format("There is no statistic \"{}\".", request.statisticName));
+  }
+  if (request.maxResults < 1 || request.maxResults > kMaxLeaderboardResults) {
+    return Failure(ErrorCode::InvalidParams,
+                   fmt::format("maxResults must be 1 to {}.", kMaxLeaderboardResults));
+  }
+  if (request.startPosition < 0) {
+    return Failure(ErrorCode::InvalidParams, "startPosition must not be negative.");
+  }
+  const Result<int> version = ResolveVersion(request.version, caller.now);
+  if (!version.Ok()) return version.Error();
+  return ReadBoard({*statistic, false, version.Value()}, caller.now,
+                   [&](const OrderStatisticIndex& board) {
+                     return MakePage(board, static_cast<std::size_t>(request.startPosition),
+                                     static_cast<std::size_t>(request.maxResults), version.Value());
+                   });
 }
 
 Result<LeaderboardResult> BackendService::GetLeaderboardAroundPlayer(
-    std::string_view ticket, const LeaderboardAroundPlayerRequest& request) {
-  return WithCaller<LeaderboardResult>(
-      ticket, false, [&](const Caller& caller) -> Result<LeaderboardResult> {
-        const std::optional<Statistic> statistic = StatisticFromName(request.statisticName);
-        if (!statistic) {
-          return Failure(ErrorCode::InvalidParams,
-                         fmt::format("There is no statistic \"{}\".", request.statisticName));
-        }
-        if (request.maxResults < 1 || request.maxResults > kMaxLeaderboardResults) {
-          return Failure(ErrorCode::InvalidParams,
-                         fmt::format("maxResults must be 1 to {}.", kMaxLeaderboardResults));
-        }
-        const Result<int> version = ResolveVersion(request.version, caller.now);
-        if (!version.Ok()) return version.Error();
-        return ReadBoard({*statistic, false, version.Value()}, caller.now,
-                         [&](const OrderStatisticIndex& board) {
-                           const auto count = static_cast<std::int64_t>(request.maxResults);
-                           std::int64_t start = 0;
-                           // A player without a value on this version gets the top of the board.
-                           if (const auto position = board.PositionOf(caller.playerId)) {
-                             start = static_cast<std::int64_t>(*position) - (count - 1) / 2;
-                             start =
-                                 std::min(start, static_cast<std::int64_t>(board.Size()) - count);
-                             start = std::max<std::int64_t>(start, 0);
-                           }
-                           return MakePage(board, static_cast<std::size_t>(start),
-                                           static_cast<std::size_t>(count), version.Value());
-                         });
-      });
+    const Caller& caller, const LeaderboardAroundPlayerRequest& request) {
+  const std::optional<Statistic> statistic = StatisticFromName(request.statisticName);
+  if (!statistic) {
+    return Failure(ErrorCode::InvalidParams,
+                   fmt::format("There is no statistic \"{}\".", request.statisticName));
+  }
+  if (request.maxResults < 1 || request.maxResults > kMaxLeaderboardResults) {
+    return Failure(ErrorCode::InvalidParams,
+                   fmt::format("maxResults must be 1 to {}.", kMaxLeaderboardResults));
+  }
+  const Result<int> version = ResolveVersion(request.version, caller.now);
+  if (!version.Ok()) return version.Error();
+  return ReadBoard({*statistic, false, version.Value()}, caller.now,
+                   [&](const OrderStatisticIndex& board) {
+                     const auto count = static_cast<std::int64_t>(request.maxResults);
+                     std::int64_t start = 0;
+                     // A player without a value on this version gets the top of the board.
+                     if (const auto position = board.PositionOf(caller.playerId)) {
+                       start = static_cast<std::int64_t>(*position) - (count - 1) / 2;
+                       start = std::min(start, static_cast<std::int64_t>(board.Size()) - count);
+                       start = std::max<std::int64_t>(start, 0);
+                     }
+                     return MakePage(board, static_cast<std::size_t>(start),
+                                     static_cast<std::size_t>(count), version.Value());
+                   });
 }
 
 Result<UpdateDisplayNameResult> BackendService::UpdateUserTitleDisplayName(
-    std::string_view ticket, const UpdateDisplayNameRequest& request) {
-  return WithCaller<UpdateDisplayNameResult>(
-      ticket, false, [&](const Caller& caller) -> Result<UpdateDisplayNameResult> {
-        const Result<NormalisedDisplayName> normalised = NormaliseDisplayName(request.displayName);
-        if (!normalised.Ok()) return normalised.Error();
-        const NormalisedDisplayName& name = normalised.Value();
-        const auto failure = commits->Run(
-            [&](Storage& storage) -> std::optional<BackendFailure> {
-              const auto owner = storage.FindPlayerByNameKey(name.key);
-              if (owner && *owner != caller.playerId) {
-                return Failure(
-                    ErrorCode::DisplayNameNotAvailable,
-                    fmt::format("The name \"{}\" is already taken; choose another.", name.name));
-              }
-              storage.SetDisplayName(caller.playerId, name.name, name.key);
-              return std::nullopt;
-            },
-            [&](Storage&) {
-              if (PlayerRecord* player = players.FindMutable(caller.playerId)) {
-                player->displayName = name.name;
-              }
-            });
-        if (failure) return *failure;
-        return UpdateDisplayNameResult{name.name};
+    const Caller& caller, const UpdateDisplayNameRequest& request) {
+  const Result<NormalisedDisplayName> normalised = NormaliseDisplayName(request.displayName);
+  if (!normalised.Ok()) return normalised.Error();
+  const NormalisedDisplayName& name = normalised.Value();
+  const auto failure = commits->Run(
+      [&](Storage& storage) -> std::optional<BackendFailure> {
+        const auto owner = storage.FindPlayerByNameKey(name.key);
+        if (owner && *owner != caller.playerId) {
+          return Failure(
+              ErrorCode::DisplayNameNotAvailable,
+              fmt::format("The name \"{}\" is already taken; choose another.", name.name));
+        }
+        storage.SetDisplayName(caller.playerId, name.name, name.key);
+        return std::nullopt;
+      },
+      [&](Storage&) {
+        if (PlayerRecord* player = players.FindMutable(caller.playerId)) {
+          player->displayName = name.name;
+        }
       });
+  if (failure) return *failure;
+  return UpdateDisplayNameResult{name.name};
 }
 
 nlohmann::json BackendService::Summary(const BoardKey& key, std::int64_t playerId, TimePoint now,
@@ -513,33 +521,30 @@ Result<ExecuteFunctionResult> BackendService::QuickLeaderboardDetails(
 }
 
 Result<ExecuteFunctionResult> BackendService::ExecuteFunction(
-    std::string_view ticket, const ExecuteFunctionRequest& request) {
-  return WithCaller<ExecuteFunctionResult>(
-      ticket, false, [&](const Caller& caller) -> Result<ExecuteFunctionResult> {
-        if (request.generateEvent) {
-          spdlog::info("event: server function {} run for player #{}", request.functionName,
-                       caller.playerId);
-        }
-        const std::string& name = request.functionName;
-        if (name == kGetQuickLBDetails) return QuickLeaderboardDetails(caller, request.parameters);
-        const int today = UtcDayNumber(caller.now);
-        const int thisWeek = WeekStartDay(today);
-        std::optional<BoardKey> key;
-        if (name == kGetCurrentPlayerDailyLeaderboardDetails) {
-          key = BoardKey{Statistic::TimedClimbFixed, false, today};
-        } else if (name == kGetYesterdayPlayerDailyLeaderboardDetails) {
-          key = BoardKey{Statistic::TimedClimbFixed, false, today - 1};
-        } else if (name == kGetCurrentPlayerWeeklyLeaderboardDetails) {
-          key = BoardKey{Statistic::TimedClimbFixed, true, thisWeek};
-        } else if (name == kGetLastWeekPlayerWeeklyLeaderboardDetails) {
-          key = BoardKey{Statistic::TimedClimbFixed, true, thisWeek - 7};
-        }
-        if (!key) {
-          return Failure(ErrorCode::InvalidRequest,
-                         fmt::format("There is no server function \"{}\".", name));
-        }
-        return ExecuteFunctionResult{Summary(*key, caller.playerId, caller.now)};
-      });
+    const Caller& caller, const ExecuteFunctionRequest& request) {
+  if (request.generateEvent) {
+    spdlog::info("event: server function {} run for player #{}", request.functionName,
+                 caller.playerId);
+  }
+  const std::string& name = request.functionName;
+  if (name == kGetQuickLBDetails) return QuickLeaderboardDetails(caller, request.parameters);
+  const int today = UtcDayNumber(caller.now);
+  const int thisWeek = WeekStartDay(today);
+  std::optional<BoardKey> key;
+  if (name == kGetCurrentPlayerDailyLeaderboardDetails) {
+    key = BoardKey{Statistic::TimedClimbFixed, false, today};
+  } else if (name == kGetYesterdayPlayerDailyLeaderboardDetails) {
+    key = BoardKey{Statistic::TimedClimbFixed, false, today - 1};
+  } else if (name == kGetCurrentPlayerWeeklyLeaderboardDetails) {
+    key = BoardKey{Statistic::TimedClimbFixed, true, thisWeek};
+  } else if (name == kGetLastWeekPlayerWeeklyLeaderboardDetails) {
+    key = BoardKey{Statistic::TimedClimbFixed, true, thisWeek - 7};
+  }
+  if (!key) {
+    return Failure(ErrorCode::InvalidRequest,
+                   fmt::format("There is no server function \"{}\".", name));
+  }
+  return ExecuteFunctionResult{Summary(*key, caller.playerId, caller.now)};
 }
 
 Result<Done> BackendService::SetAccountStatus(const std::string& playerId, AccountStatus status) {

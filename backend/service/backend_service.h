@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <exception>
 #include <memory>
 #include <mutex>
 #include <shared_mutex>
@@ -18,6 +19,7 @@
 #include "backend/protocol/messages.h"
 #include "backend/protocol/result.h"
 #include "backend/service/board_set.h"
+#include "backend/service/caller.h"
 #include "backend/service/clock.h"
 #include "backend/service/player_directory.h"
 #include "backend/service/rate_limiter.h"
@@ -43,17 +45,22 @@ class BackendService {
   BackendService(const BackendService&) = delete;
   BackendService& operator=(const BackendService&) = delete;
 
-  Result<LoginResult> LoginWithCustomId(const LoginRequest& request);
-  Result<ServerTimeResult> GetServerTime(std::string_view ticket);
-  Result<UpdateStatisticsResult> UpdatePlayerStatistics(std::string_view ticket,
+  // Every request enters here: admission, the ticket check and the limits its endpoint's row
+  // names, then the endpoint's method. Defined with the endpoint table (endpoint_table.h).
+  template <typename Request>
+  auto Handle(const RequestOrigin& origin, const Request& request);
+
+  // The endpoints' work for an admitted caller; reach them through Handle.
+  Result<LoginResult> LoginWithCustomId(const Caller& caller, const LoginRequest& request);
+  Result<ServerTimeResult> GetServerTime(const Caller& caller, const ServerTimeRequest& request);
+  Result<UpdateStatisticsResult> UpdatePlayerStatistics(const Caller& caller,
                                                         const UpdateStatisticsRequest& request);
-  Result<LeaderboardResult> GetLeaderboard(std::string_view ticket,
-                                           const LeaderboardRequest& request);
+  Result<LeaderboardResult> GetLeaderboard(const Caller& caller, const LeaderboardRequest& request);
   Result<LeaderboardResult> GetLeaderboardAroundPlayer(
-      std::string_view ticket, const LeaderboardAroundPlayerRequest& request);
+      const Caller& caller, const LeaderboardAroundPlayerRequest& request);
   Result<UpdateDisplayNameResult> UpdateUserTitleDisplayName(
-      std::string_view ticket, const UpdateDisplayNameRequest& request);
-  Result<ExecuteFunctionResult> ExecuteFunction(std::string_view ticket,
+      const Caller& caller, const UpdateDisplayNameRequest& request);
+  Result<ExecuteFunctionResult> ExecuteFunction(const Caller& caller,
                                                 const ExecuteFunctionRequest& request);
 
   // Operator actions, also reachable from the command line of handhold-backend.
@@ -67,19 +74,32 @@ class BackendService {
   void Shutdown();
 
  private:
-  struct Caller {
-    std::int64_t playerId = 0;
-    std::uint64_t sessionKey = 0;
-    TimePoint now;
+  // Holds a request's place while it runs: the in-flight count and the limiters' concurrency
+  // slots it took are given back when it ends.
+  class Admission {
+   public:
+    explicit Admission(BackendService& service);
+    ~Admission();
+    Admission(const Admission&) = delete;
+    Admission& operator=(const Admission&) = delete;
+
+    Caller caller;
+    BackendService& service;
+    const int inFlightValue;
+    bool accountSlot = false;
+    bool addressSlot = false;
+    std::uint64_t addressKey = 0;
   };
 
   BackendService(ServiceOptions options, std::shared_ptr<const Clock> clock);
   void LoadFromStorage();
 
-  // Admission, ticket check and rate limits shared by every request that carries a ticket.
-  template <typename T, typename Body>
-  Result<T> WithCaller(std::string_view ticket, bool statisticUpdate, Body&& body);
+  // Admission, ticket check and rate limits by the endpoint's rate class; fills admission.caller.
+  std::optional<BackendFailure> Admit(const RequestOrigin& origin, RateClass rate,
+                                      Admission& admission);
   std::optional<BackendFailure> Authenticate(std::string_view ticket, Caller& caller) const;
+  // The answer to an exception that escaped an endpoint's method.
+  static BackendFailure FailureOf(const std::exception& error);
 
   // Runs `read` on a board with the shared lock held, building it from storage first if needed.
   template <typename Read>
@@ -113,7 +133,10 @@ class BackendService {
   std::atomic<bool> requestsDisabled{false};
   std::atomic<bool> stopped{false};
   mutable std::atomic<int> inFlight{0};
-  mutable RateLimiter limiter;
+  RateLimiter accountLimiter;
+  RateLimiter addressLimiter;
+  RateLimiter addressLoginLimiter;
+  RateLimiter accountLoginLimiter;
   std::int64_t nextSeq = 1;                 // writer thread only
   std::int64_t lastSessionSweepMillis = 0;  // writer thread only
   std::int64_t lastStatusSeq = 0;           // writer thread only (the watcher's jobs)

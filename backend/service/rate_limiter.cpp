@@ -1,22 +1,21 @@
 #include "backend/service/rate_limiter.h"
 
-#include <iterator>
+#include <fmt/format.h>
 
 namespace handhold::backend {
 
-RateLimiter::RateLimiter(const ServiceOptions& options)
-    : windowMillis(std::max<std::int64_t>(1, options.rateWindow.count())),
-      maxRequests(options.maxRequestsPerWindow),
-      maxUpdates(options.maxStatisticUpdatesPerWindow),
-      maxConcurrent(options.maxConcurrentRequestsPerSession) {}
+RateLimiter::RateLimiter(RateLimits limits, std::string holder)
+    : windowMillis(std::max<std::int64_t>(1, limits.window.count())),
+      limits(limits),
+      holder(std::move(holder)) {}
 
-std::optional<BackendFailure> RateLimiter::Admit(std::uint64_t session, TimePoint now,
+std::optional<BackendFailure> RateLimiter::Admit(std::uint64_t key, TimePoint now,
                                                  bool statisticUpdate) {
   const std::int64_t nowMillis = now.time_since_epoch().count();
-  Shard& shard = ShardOf(session);
+  Shard& shard = ShardOf(key);
   std::lock_guard lock(shard.mutex);
   if (++shard.admitsSinceSweep >= 10'000) SweepIdle(shard, nowMillis);
-  Usage& u = shard.usage[session];
+  Usage& u = shard.usage[key];
   if (nowMillis - u.windowStart >= windowMillis || nowMillis < u.windowStart) {
     u.windowStart = nowMillis;
     u.requests = 0;
@@ -24,27 +23,29 @@ std::optional<BackendFailure> RateLimiter::Admit(std::uint64_t session, TimePoin
   }
   // Every attempt counts against the request rate, refused ones included.
   ++u.requests;
-  if (maxConcurrent > 0 && u.inFlight >= maxConcurrent) {
-    return Failure(ErrorCode::ConcurrentRequestLimitExceeded,
-                   "Too many requests of this session at once; wait for the answers.");
+  if (limits.maxConcurrent > 0 && u.inFlight >= limits.maxConcurrent) {
+    return Failure(
+        ErrorCode::ConcurrentRequestLimitExceeded,
+        fmt::format("Too many requests of this {} at once; wait for the answers.", holder));
   }
-  if (maxRequests > 0 && u.requests > maxRequests) {
+  if (limits.maxRequests > 0 && u.requests > limits.maxRequests) {
     return Failure(ErrorCode::ClientRequestRateExceeded,
-                   "Too many requests from this session; try again in a minute.");
+                   fmt::format("Too many requests from this {}; try again in a minute.", holder));
   }
-  if (statisticUpdate && maxUpdates > 0 && u.updates >= maxUpdates) {
-    return Failure(ErrorCode::DataUpdateRateExceeded,
-                   "Too many statistic updates from this session; try again in a minute.");
+  if (statisticUpdate && limits.maxUpdates > 0 && u.updates >= limits.maxUpdates) {
+    return Failure(
+        ErrorCode::DataUpdateRateExceeded,
+        fmt::format("Too many statistic updates from this {}; try again in a minute.", holder));
   }
   if (statisticUpdate) ++u.updates;
   ++u.inFlight;
   return std::nullopt;
 }
 
-void RateLimiter::Release(std::uint64_t session) {
-  Shard& shard = ShardOf(session);
+void RateLimiter::Release(std::uint64_t key) {
+  Shard& shard = ShardOf(key);
   std::lock_guard lock(shard.mutex);
-  auto it = shard.usage.find(session);
+  auto it = shard.usage.find(key);
   if (it != shard.usage.end() && it->second.inFlight > 0) --it->second.inFlight;
 }
 

@@ -1,28 +1,38 @@
-// Per-session limits: requests and statistic updates per fixed window, and requests handled at
-// once. Windows follow the service's clock, so tests step through them.
+// Limits per key (an account, or a client's address): requests and statistic updates per fixed
+// window, and requests handled at once. Windows follow the service's clock, so tests step through
+// them.
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <unordered_map>
 
 #include "backend/protocol/date_time.h"
 #include "backend/protocol/result.h"
-#include "backend/service/service_options.h"
 
 namespace handhold::backend {
 
+struct RateLimits {
+  std::chrono::milliseconds window = std::chrono::minutes(1);
+  int maxRequests = 0;  // 0 switches a limit off
+  int maxUpdates = 0;
+  int maxConcurrent = 0;
+};
+
 class RateLimiter {
  public:
-  explicit RateLimiter(const ServiceOptions& options);
+  // `holder` names what is limited in the refusals ("account", "address").
+  RateLimiter(RateLimits limits, std::string holder);
 
-  // Counts one request of the session; a failure (ClientRequestRateExceeded,
-  // DataUpdateRateExceeded or ConcurrentRequestLimitExceeded) means it must not run. On success
-  // the caller must Release the session when the request ends.
-  std::optional<BackendFailure> Admit(std::uint64_t session, TimePoint now, bool statisticUpdate);
-  void Release(std::uint64_t session);
+  // Counts one request of `key`; a failure (ClientRequestRateExceeded, DataUpdateRateExceeded or
+  // ConcurrentRequestLimitExceeded) means it must not run. On success the caller must Release the
+  // key when the request ends.
+  std::optional<BackendFailure> Admit(std::uint64_t key, TimePoint now, bool statisticUpdate);
+  void Release(std::uint64_t key);
 
  private:
   struct Usage {
@@ -32,8 +42,8 @@ class RateLimiter {
     int inFlight = 0;
   };
 
-  // Sessions are spread over shards so concurrent requests of different players rarely wait on
-  // one another's lock.
+  // Keys are spread over shards so concurrent requests of different players rarely wait on one
+  // another's lock.
   struct Shard {
     std::mutex mutex;
     std::unordered_map<std::uint64_t, Usage> usage;
@@ -41,13 +51,12 @@ class RateLimiter {
   };
   static constexpr std::size_t kShards = 64;
 
-  Shard& ShardOf(std::uint64_t session) { return shards[session % kShards]; }
+  Shard& ShardOf(std::uint64_t key) { return shards[key % kShards]; }
   void SweepIdle(Shard& shard, std::int64_t nowMillis);
 
   std::int64_t windowMillis;
-  int maxRequests;
-  int maxUpdates;
-  int maxConcurrent;
+  RateLimits limits;
+  std::string holder;
   std::array<Shard, kShards> shards;
 };
 

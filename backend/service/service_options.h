@@ -15,11 +15,17 @@ struct ServiceOptions {
   // How long a write waits for another process holding the database before ConcurrentEditError.
   int busyTimeoutMillis = 5000;
 
-  // Per session, within a fixed window; 0 switches a limit off.
+  // Per account (however many tickets it holds), within a fixed window; 0 switches a limit off.
   std::chrono::milliseconds rateWindow = std::chrono::minutes(1);
   int maxRequestsPerWindow = 120;
   int maxStatisticUpdatesPerWindow = 30;
-  int maxConcurrentRequestsPerSession = 8;
+  int maxConcurrentRequestsPerAccount = 8;
+  int maxLoginsPerAccountPerWindow = 10;
+  // Per client address, in the same window. Players behind one network's address share these, so
+  // they are set for a crowd, yet far below what one script can send.
+  int maxRequestsPerAddressPerWindow = 2400;
+  int maxConcurrentRequestsPerAddress = 64;
+  int maxLoginsPerAddressPerWindow = 60;
 
   // Whole service: requests being handled at once, and writes waiting for their commit.
   int maxInFlight = 4096;

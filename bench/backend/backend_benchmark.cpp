@@ -46,7 +46,7 @@ void BM_ServiceQuickDetails(benchmark::State& state) {
   LatencyRecorder latency;
   for (auto _ : state) {
     const auto started = Clock::now();
-    auto result = backend.Service().ExecuteFunction(ticket, request);
+    auto result = backend.Service().Handle({ticket, ""}, request);
     latency.Add(Clock::now() - started);
     if (!result.Ok()) state.SkipWithError(result.Error().message.c_str());
     benchmark::DoNotOptimize(result);
@@ -65,7 +65,7 @@ void BM_ServiceAroundPlayer(benchmark::State& state) {
   LatencyRecorder latency;
   for (auto _ : state) {
     const auto started = Clock::now();
-    auto result = backend.Service().GetLeaderboardAroundPlayer(ticket, request);
+    auto result = backend.Service().Handle({ticket, ""}, request);
     latency.Add(Clock::now() - started);
     if (!result.Ok()) state.SkipWithError(result.Error().message.c_str());
     benchmark::DoNotOptimize(result);
@@ -86,7 +86,7 @@ void BM_ServicePage(benchmark::State& state) {
   LatencyRecorder latency;
   for (auto _ : state) {
     const auto started = Clock::now();
-    auto result = backend.Service().GetLeaderboard(ticket, request);
+    auto result = backend.Service().Handle({ticket, ""}, request);
     latency.Add(Clock::now() - started);
     if (!result.Ok()) state.SkipWithError(result.Error().message.c_str());
     benchmark::DoNotOptimize(result);
@@ -106,7 +106,8 @@ void BM_ServiceUpdate(benchmark::State& state) {
   for (auto _ : state) {
     ++value;
     const auto started = Clock::now();
-    auto result = backend.Service().UpdatePlayerStatistics(ticket, {{{kTimedClimbFixed, value}}});
+    auto result = backend.Service().Handle({ticket, ""},
+                                           UpdateStatisticsRequest{{{kTimedClimbFixed, value}}});
     latency.Add(Clock::now() - started);
     if (!result.Ok()) state.SkipWithError(result.Error().message.c_str());
   }
@@ -127,7 +128,7 @@ void BM_HttpQuickDetails(benchmark::State& state) {
   LatencyRecorder latency;
   for (auto _ : state) {
     const auto started = Clock::now();
-    auto result = transport.ExecuteFunction(ticket, request);
+    auto result = transport.Send(ticket, request);
     latency.Add(Clock::now() - started);
     if (!result.Ok()) state.SkipWithError(result.Error().message.c_str());
   }
@@ -147,7 +148,7 @@ void BM_HttpAroundPlayer(benchmark::State& state) {
   LatencyRecorder latency;
   for (auto _ : state) {
     const auto started = Clock::now();
-    auto result = transport.GetLeaderboardAroundPlayer(ticket, request);
+    auto result = transport.Send(ticket, request);
     latency.Add(Clock::now() - started);
     if (!result.Ok()) state.SkipWithError(result.Error().message.c_str());
   }
@@ -167,7 +168,7 @@ void BM_HttpUpdate(benchmark::State& state) {
   for (auto _ : state) {
     ++value;
     const auto started = Clock::now();
-    auto result = transport.UpdatePlayerStatistics(ticket, {{{kTimedClimbFixed, value}}});
+    auto result = transport.Send(ticket, UpdateStatisticsRequest{{{kTimedClimbFixed, value}}});
     latency.Add(Clock::now() - started);
     if (!result.Ok()) state.SkipWithError(result.Error().message.c_str());
   }

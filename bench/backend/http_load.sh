@@ -15,7 +15,7 @@ work=$(mktemp -d)
 trap 'kill "$server_pid" 2>/dev/null || true; wait "$server_pid" 2>/dev/null || true; rm -rf "$work"' EXIT
 
 "$server_binary" --listen 127.0.0.1:0 --db "$database" --threads 128 \
-  --requests-per-minute 0 --updates-per-minute 0 --concurrent-per-session 0 --log-level warn >"$work/out" 2>&1 &
+  --requests-per-minute 0 --updates-per-minute 0 --concurrent-per-account 0 --logins-per-minute 0 --address-requests-per-minute 0 --address-concurrent 0 --address-logins-per-minute 0 --log-level warn >"$work/out" 2>&1 &
 server_pid=$!
 for _ in $(seq 100); do
   grep -q 'listening on' "$work/out" && break

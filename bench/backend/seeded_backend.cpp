@@ -62,7 +62,11 @@ SeededBackend::SeededBackend() {
   options.databasePath = path;
   options.maxRequestsPerWindow = 0;  // one session per thread hammers the service
   options.maxStatisticUpdatesPerWindow = 0;
-  options.maxConcurrentRequestsPerSession = 0;
+  options.maxConcurrentRequestsPerAccount = 0;
+  options.maxLoginsPerAccountPerWindow = 0;
+  options.maxRequestsPerAddressPerWindow = 0;
+  options.maxConcurrentRequestsPerAddress = 0;
+  options.maxLoginsPerAddressPerWindow = 0;
   options.maxInFlight = 1 << 20;
   const auto started = std::chrono::steady_clock::now();
   auto opened = BackendService::Open(options, std::make_shared<SystemClock>());
@@ -90,8 +94,8 @@ std::string SeededBackend::TicketOf(int i) {
   std::lock_guard lock(mutex);
   auto it = logins.find(i);
   if (it == logins.end()) {
-    auto login =
-        service->LoginWithCustomId({kHandholdTitleId, fmt::format("bench-{}", i), false, true});
+    auto login = service->Handle(
+        {}, LoginRequest{kHandholdTitleId, fmt::format("bench-{}", i), false, true});
     if (!login.Ok()) {
       spdlog::critical("bench login failed: {}", login.Error().message);
       std::abort();

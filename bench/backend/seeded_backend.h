@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "backend/server/http_server.h"
-#include "backend/service/backend_service.h"
+#include "backend/service/endpoint_table.h"
 
 namespace benchmark {
 class State;

@@ -49,7 +49,7 @@ TEST_P(AccountsTest, LoginRefusals) {
   };
   for (const Case& c : cases) {
     auto transport = MakeTransport();
-    const auto result = transport->LoginWithCustomId(c.request);
+    const auto result = transport->Send("", c.request);
     ASSERT_FALSE(result.Ok()) << c.what;
     EXPECT_EQ(result.Error().code, static_cast<int>(c.code)) << c.what;
   }
@@ -60,8 +60,9 @@ TEST_P(AccountsTest, RequestsWithoutAValidTicketAreAnsweredWithTheLogOutCode) {
   auto transport = MakeTransport();
   const int badTicket = static_cast<int>(kBadTicketCode);
 
-  EXPECT_EQ(transport->GetServerTime("").Error().code, badTicket) << "missing";
-  EXPECT_EQ(transport->GetServerTime(std::string(64, 'a')).Error().code, badTicket) << "unknown";
+  EXPECT_EQ(transport->Send("", ServerTimeRequest{}).Error().code, badTicket) << "missing";
+  EXPECT_EQ(transport->Send(std::string(64, 'a'), ServerTimeRequest{}).Error().code, badTicket)
+      << "unknown";
   auto neverLoggedIn = NewPlayer();
   EXPECT_EQ(neverLoggedIn->Submit(kInfiniteClimb, 10).Error().code, badTicket);
 

@@ -21,49 +21,49 @@ TestPlayer::TestPlayer(std::unique_ptr<BackendTransport> transport)
 
 Result<LoginResult> TestPlayer::Login(const std::string& customId, bool createAccount) {
   LoginRequest request{kHandholdTitleId, customId, createAccount, true};
-  auto result = Await<LoginResult>(
-      *client, [&](auto ok, auto fail) { client->LoginWithCustomId(request, ok, fail); });
+  auto result =
+      Await<LoginResult>(*client, [&](auto ok, auto fail) { client->Send(request, ok, fail); });
   if (result.Ok()) playerId = result.Value().playerId;
   return result;
 }
 
 Result<ServerTimeResult> TestPlayer::Time() {
-  return Await<ServerTimeResult>(*client,
-                                 [&](auto ok, auto fail) { client->GetServerTime(ok, fail); });
+  return Await<ServerTimeResult>(
+      *client, [&](auto ok, auto fail) { client->Send(ServerTimeRequest{}, ok, fail); });
 }
 
 Result<UpdateStatisticsResult> TestPlayer::Submit(const std::string& statistic,
                                                   std::int32_t value) {
   UpdateStatisticsRequest request{{StatisticUpdate{statistic, value}}};
   return Await<UpdateStatisticsResult>(
-      *client, [&](auto ok, auto fail) { client->UpdatePlayerStatistics(request, ok, fail); });
+      *client, [&](auto ok, auto fail) { client->Send(request, ok, fail); });
 }
 
 Result<LeaderboardResult> TestPlayer::Page(const std::string& statistic, int start, int maxResults,
                                            std::optional<int> version) {
   LeaderboardRequest request{statistic, start, maxResults, version};
-  return Await<LeaderboardResult>(
-      *client, [&](auto ok, auto fail) { client->GetLeaderboard(request, ok, fail); });
+  return Await<LeaderboardResult>(*client,
+                                  [&](auto ok, auto fail) { client->Send(request, ok, fail); });
 }
 
 Result<LeaderboardResult> TestPlayer::Around(const std::string& statistic, int maxResults,
                                              std::optional<int> version) {
   LeaderboardAroundPlayerRequest request{statistic, maxResults, version};
-  return Await<LeaderboardResult>(
-      *client, [&](auto ok, auto fail) { client->GetLeaderboardAroundPlayer(request, ok, fail); });
+  return Await<LeaderboardResult>(*client,
+                                  [&](auto ok, auto fail) { client->Send(request, ok, fail); });
 }
 
 Result<UpdateDisplayNameResult> TestPlayer::SetName(const std::string& name) {
   UpdateDisplayNameRequest request{name};
   return Await<UpdateDisplayNameResult>(
-      *client, [&](auto ok, auto fail) { client->UpdateUserTitleDisplayName(request, ok, fail); });
+      *client, [&](auto ok, auto fail) { client->Send(request, ok, fail); });
 }
 
 Result<ExecuteFunctionResult> TestPlayer::Function(const std::string& name,
                                                    nlohmann::json parameters) {
   ExecuteFunctionRequest request{name, std::move(parameters), true};
-  return Await<ExecuteFunctionResult>(
-      *client, [&](auto ok, auto fail) { client->ExecuteFunction(request, ok, fail); });
+  return Await<ExecuteFunctionResult>(*client,
+                                      [&](auto ok, auto fail) { client->Send(request, ok, fail); });
 }
 
 ServiceOptions BackendTest::TestOptions() {

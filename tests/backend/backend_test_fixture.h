@@ -13,8 +13,8 @@
 #include <thread>
 
 #include "backend/server/http_server.h"
-#include "backend/service/backend_service.h"
 #include "backend/service/clock.h"
+#include "backend/service/endpoint_table.h"
 #include "online/transport/backend_client.h"
 
 namespace handhold::backend::test {

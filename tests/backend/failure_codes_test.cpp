@@ -30,7 +30,8 @@ class FailureCodesTest : public BackendTest {
   };
 
   std::string SessionTicket(const std::string& customId) {
-    const auto login = MakeTransport()->LoginWithCustomId({kHandholdTitleId, customId, true, true});
+    const auto login =
+        MakeTransport()->Send("", LoginRequest{kHandholdTitleId, customId, true, true});
     EXPECT_TRUE(login.Ok());
     return login.Ok() ? login.Value().sessionTicket : "";
   }
@@ -40,7 +41,7 @@ class FailureCodesTest : public BackendTest {
   std::future<Result<UpdateStatisticsResult>> StartHeldWrite(const std::string& ticket) {
     for (int attempt = 0;; ++attempt) {
       auto write = std::async(std::launch::async, [this, ticket] {
-        return MakeTransport()->UpdatePlayerStatistics(ticket, {{{kInfiniteClimb, 10}}});
+        return MakeTransport()->Send(ticket, UpdateStatisticsRequest{{{kInfiniteClimb, 10}}});
       });
       if (write.wait_for(std::chrono::milliseconds(100)) == std::future_status::timeout ||
           attempt == 20) {
@@ -72,10 +73,11 @@ TEST_P(FailureCodesTest, DisabledRequestsAreRefusedUntilEnabledAgain) {
   EXPECT_TRUE(player->Time().Ok());
 }
 
-TEST_P(FailureCodesTest, PerSessionRateLimitsFollowTheClock) {
+TEST_P(FailureCodesTest, PerAccountRateLimitsFollowTheClockNotTheTicket) {
   ServiceOptions limited = TestOptions();
   limited.maxRequestsPerWindow = 4;
   limited.maxStatisticUpdatesPerWindow = 2;
+  limited.maxLoginsPerAccountPerWindow = 3;
   Restart(limited);
   auto player = LoggedIn("device-1");
   ASSERT_TRUE(player->Submit(kInfiniteClimb, 1).Ok());
@@ -87,26 +89,65 @@ TEST_P(FailureCodesTest, PerSessionRateLimitsFollowTheClock) {
   const auto fifth = player->Time();
   ASSERT_FALSE(fifth.Ok());
   EXPECT_EQ(fifth.Error().code, static_cast<int>(ErrorCode::ClientRequestRateExceeded));
-  EXPECT_TRUE(LoggedIn("device-2")->Time().Ok()) << "limits are per session";
+  EXPECT_TRUE(LoggedIn("device-2")->Time().Ok()) << "limits are per account";
+
+  // A fresh ticket of the same account starts no fresh budget.
+  ASSERT_TRUE(player->Login("device-1").Ok());
+  EXPECT_EQ(player->Time().Error().code, static_cast<int>(ErrorCode::ClientRequestRateExceeded));
+  ASSERT_TRUE(player->Login("device-1").Ok());
+  EXPECT_EQ(player->Login("device-1").Error().code,
+            static_cast<int>(ErrorCode::ClientRequestRateExceeded))
+      << "logins of one account are limited too";
 
   clock->Advance(limited.rateWindow);
-  EXPECT_TRUE(player->Time().Ok()) << "a new window";
+  ASSERT_TRUE(player->Login("device-1").Ok()) << "a new window";
+  EXPECT_TRUE(player->Time().Ok());
   EXPECT_TRUE(player->Submit(kInfiniteClimb, 3).Ok());
+}
+
+TEST_P(FailureCodesTest, OneClientAddressIsLimitedHoweverManyAccountsItUses) {
+  ServiceOptions limited = TestOptions();
+  limited.maxLoginsPerAddressPerWindow = 3;
+  limited.maxRequestsPerAddressPerWindow = 5;
+  Restart(limited);
+  const RequestOrigin script{"", "198.51.100.7"};
+  std::vector<std::string> tickets;
+  for (int i = 0; i < 3; ++i) {
+    const auto login = service->Handle(
+        script, LoginRequest{kHandholdTitleId, "script-" + std::to_string(i), true, true});
+    ASSERT_TRUE(login.Ok()) << login.Error().message;
+    tickets.push_back(login.Value().sessionTicket);
+  }
+  const auto fourth =
+      service->Handle(script, LoginRequest{kHandholdTitleId, "script-3", true, true});
+  EXPECT_EQ(fourth.Error().code, static_cast<int>(ErrorCode::ClientRequestRateExceeded))
+      << "new accounts from one address are limited";
+  EXPECT_TRUE(
+      service->Handle({"", "203.0.113.9"}, LoginRequest{kHandholdTitleId, "elsewhere"}).Ok())
+      << "another address logs in";
+
+  int answered = 0;
+  for (int i = 0; i < 9; ++i) {
+    answered += service->Handle({tickets[i % 3], script.clientAddress}, ServerTimeRequest{}).Ok();
+  }
+  EXPECT_EQ(answered, 5) << "the address's budget is shared by its accounts";
+  EXPECT_TRUE(service->Handle({tickets[0], ""}, ServerTimeRequest{}).Ok())
+      << "in-process callers have no address";
 }
 
 TEST_P(FailureCodesTest, AWriteWaitingForTheDatabaseCountsAsInFlight) {
   ServiceOptions oneAtATime = TestOptions();
-  oneAtATime.maxConcurrentRequestsPerSession = 1;
+  oneAtATime.maxConcurrentRequestsPerAccount = 1;
   Restart(oneAtATime);
   auto second = MakeTransport();
   const std::string ticket = SessionTicket("device-1");
   std::optional<WriteLockHolder> lock(std::in_place, options.databasePath);
   auto blocked = StartHeldWrite(ticket);
   EXPECT_TRUE(EventuallyFailsWith(ErrorCode::ConcurrentRequestLimitExceeded,
-                                  [&] { return second->GetServerTime(ticket); }));
+                                  [&] { return second->Send(ticket, ServerTimeRequest{}); }));
   lock.reset();
   EXPECT_TRUE(blocked.get().Ok()) << "the held write goes through once the lock is gone";
-  EXPECT_TRUE(second->GetServerTime(ticket).Ok());
+  EXPECT_TRUE(second->Send(ticket, ServerTimeRequest{}).Ok());
 }
 
 TEST_P(FailureCodesTest, TooManyRequestsAtOnceAreOverloaded) {
@@ -120,7 +161,7 @@ TEST_P(FailureCodesTest, TooManyRequestsAtOnceAreOverloaded) {
   auto other = MakeTransport();
   // Reads answer at once, so they can watch for the moment the write is held.
   EXPECT_TRUE(EventuallyFailsWith(ErrorCode::Overloaded,
-                                  [&] { return other->GetServerTime(otherTicket); }));
+                                  [&] { return other->Send(otherTicket, ServerTimeRequest{}); }));
   lock.reset();
   EXPECT_TRUE(blocked.get().Ok());
 }

@@ -25,7 +25,7 @@ class HttpProtocolTest : public BackendTest {
 
 TEST_P(HttpProtocolTest, MalformedRequestsGetJsonErrors) {
   const std::string ticket = MakeTransport()
-                                 ->LoginWithCustomId({kHandholdTitleId, "device-1", true, true})
+                                 ->Send("", LoginRequest{kHandholdTitleId, "device-1", true, true})
                                  .Value()
                                  .sessionTicket;
   struct Case {
@@ -76,10 +76,10 @@ TEST_P(HttpProtocolTest, EachRequestIsLoggedOnceWithoutSecrets) {
   auto sink = std::make_shared<spdlog::sinks::ostream_sink_mt>(*captured);
   spdlog::default_logger()->sinks().push_back(sink);
   const auto login =
-      MakeTransport()->LoginWithCustomId({kHandholdTitleId, "secret-device-id", true, true});
+      MakeTransport()->Send("", LoginRequest{kHandholdTitleId, "secret-device-id", true, true});
   ASSERT_TRUE(login.Ok());
-  EXPECT_TRUE(MakeTransport()->GetServerTime(login.Value().sessionTicket).Ok());
-  EXPECT_FALSE(MakeTransport()->GetServerTime("wrong-ticket").Ok());
+  EXPECT_TRUE(MakeTransport()->Send(login.Value().sessionTicket, ServerTimeRequest{}).Ok());
+  EXPECT_FALSE(MakeTransport()->Send("wrong-ticket", ServerTimeRequest{}).Ok());
   httplib::Client client("127.0.0.1", ServerPort());
   client.Post("/v1/a%0Aforged line", "{}", "application/json");
   spdlog::default_logger()->sinks().pop_back();

@@ -119,9 +119,8 @@ TEST_P(LeaderboardTest, RefusesBadPageRequests) {
       {"unknown statistic", {"Nope", 0, 10, std::nullopt}},
   };
   for (const Case& c : cases) {
-    const auto result = Await<LeaderboardResult>(player->Client(), [&](auto ok, auto fail) {
-      player->Client().GetLeaderboard(c.request, ok, fail);
-    });
+    const auto result = Await<LeaderboardResult>(
+        player->Client(), [&](auto ok, auto fail) { player->Client().Send(c.request, ok, fail); });
     ASSERT_FALSE(result.Ok()) << c.what;
     EXPECT_EQ(result.Error().code, static_cast<int>(ErrorCode::InvalidParams)) << c.what;
   }

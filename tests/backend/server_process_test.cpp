@@ -120,27 +120,28 @@ TEST_F(ServerProcessTest, AcknowledgedWritesSurviveKill9) {
   std::string url;
   auto server = Start(url);
   HttpTransport transport(url);
-  const auto login = transport.LoginWithCustomId({kHandholdTitleId, "device-1", true, true});
+  const auto login = transport.Send("", LoginRequest{kHandholdTitleId, "device-1", true, true});
   ASSERT_TRUE(login.Ok()) << login.Error().message;
   const std::string ticket = login.Value().sessionTicket;
-  ASSERT_TRUE(transport.UpdateUserTitleDisplayName(ticket, {"Summit Sam"}).Ok());
-  ASSERT_TRUE(transport.UpdatePlayerStatistics(ticket, {{{kTimedClimbFixed, -1234}}}).Ok());
-  ASSERT_TRUE(transport.UpdatePlayerStatistics(ticket, {{{kInfiniteClimb, 4321}}}).Ok());
-  const auto before = transport.GetLeaderboard(ticket, {kTimedClimbFixed, 0, 10, std::nullopt});
+  ASSERT_TRUE(transport.Send(ticket, UpdateDisplayNameRequest{"Summit Sam"}).Ok());
+  ASSERT_TRUE(transport.Send(ticket, UpdateStatisticsRequest{{{kTimedClimbFixed, -1234}}}).Ok());
+  ASSERT_TRUE(transport.Send(ticket, UpdateStatisticsRequest{{{kInfiniteClimb, 4321}}}).Ok());
+  const auto before =
+      transport.Send(ticket, LeaderboardRequest{kTimedClimbFixed, 0, 10, std::nullopt});
   ASSERT_TRUE(before.Ok());
   server->Signal(SIGKILL);
 
   server = Start(url);
   HttpTransport after(url);
-  const auto page = after.GetLeaderboard(ticket, {kTimedClimbFixed, 0, 10, std::nullopt});
+  const auto page = after.Send(ticket, LeaderboardRequest{kTimedClimbFixed, 0, 10, std::nullopt});
   ASSERT_TRUE(page.Ok()) << "the ticket is still valid: " << page.Error().message;
   ASSERT_EQ(page.Value().entries.size(), 1u);
   EXPECT_EQ(page.Value().version, before.Value().version);
   EXPECT_EQ(page.Value().entries[0].displayName, "Summit Sam");
   EXPECT_EQ(page.Value().entries[0].statValue, -1234);
   EXPECT_EQ(page.Value().entries[0].playerId, login.Value().playerId);
-  const auto summary =
-      after.ExecuteFunction(ticket, {kGetQuickLBDetails,
+  const auto summary = after.Send(
+      ticket, ExecuteFunctionRequest{kGetQuickLBDetails,
                                      {{"RequestedTitleDataKey", kInfinitePlayerCountToday},
                                       {"RequestedStatisticName", kInfiniteClimb},
                                       {"VersionOffset", 0}},
@@ -162,12 +163,13 @@ TEST_F(ServerProcessTest, AKillDuringAStreamOfWritesLosesNothingAcknowledged) {
     for (int w = 0; w < 4; ++w) {
       writers.emplace_back([&, w] {
         HttpTransport transport(url);
-        const auto login = transport.LoginWithCustomId(
-            {kHandholdTitleId, device + "-" + std::to_string(w), true, true});
+        const auto login = transport.Send(
+            "", LoginRequest{kHandholdTitleId, device + "-" + std::to_string(w), true, true});
         if (!login.Ok()) return;
         for (std::int32_t value = 1; !stop; ++value) {
           if (!transport
-                   .UpdatePlayerStatistics(login.Value().sessionTicket, {{{kInfiniteClimb, value}}})
+                   .Send(login.Value().sessionTicket,
+                         UpdateStatisticsRequest{{{kInfiniteClimb, value}}})
                    .Ok()) {
             return;
           }
@@ -188,10 +190,10 @@ TEST_F(ServerProcessTest, AKillDuringAStreamOfWritesLosesNothingAcknowledged) {
 
     server = Start(url);
     HttpTransport reader(url);
-    const auto login = reader.LoginWithCustomId({kHandholdTitleId, device + "-0", false, true});
+    const auto login = reader.Send("", LoginRequest{kHandholdTitleId, device + "-0", false, true});
     ASSERT_TRUE(login.Ok());
-    const auto page = reader.GetLeaderboardAroundPlayer(login.Value().sessionTicket,
-                                                        {kInfiniteClimb, 1, std::nullopt});
+    const auto page = reader.Send(login.Value().sessionTicket,
+                                  LeaderboardAroundPlayerRequest{kInfiniteClimb, 1, std::nullopt});
     ASSERT_TRUE(page.Ok());
     ASSERT_EQ(page.Value().entries.size(), 1u);
     EXPECT_GE(page.Value().entries[0].statValue, acknowledged.load()) << "round " << round;
@@ -202,14 +204,14 @@ TEST_F(ServerProcessTest, OperatorBanReachesTheRunningServerAndSigtermStopsIt) {
   std::string url;
   auto server = Start(url);
   auto transport = std::make_unique<HttpTransport>(url);
-  const auto login = transport->LoginWithCustomId({kHandholdTitleId, "cheater", true, true});
+  const auto login = transport->Send("", LoginRequest{kHandholdTitleId, "cheater", true, true});
   ASSERT_TRUE(login.Ok());
   EXPECT_EQ(RunToExit({"ban", login.Value().playerId, "--db", database}), 0);
   EXPECT_EQ(RunToExit({"ban", "NOSUCHPLAYER", "--db", database}), 1);
   bool banned = false;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
   while (!banned && std::chrono::steady_clock::now() < deadline) {
-    const auto time = transport->GetServerTime(login.Value().sessionTicket);
+    const auto time = transport->Send(login.Value().sessionTicket, ServerTimeRequest{});
     banned = !time.Ok() && time.Error().code == static_cast<int>(ErrorCode::AccountBanned);
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }

@@ -52,7 +52,7 @@ TEST_P(StatisticsTest, RefusesValuesOutsideSaneBounds) {
     EXPECT_EQ(result.Error().code, static_cast<int>(ErrorCode::InvalidParams));
   }
   const auto empty = Await<UpdateStatisticsResult>(player->Client(), [&](auto ok, auto fail) {
-    player->Client().UpdatePlayerStatistics({}, ok, fail);
+    player->Client().Send(UpdateStatisticsRequest{}, ok, fail);
   });
   EXPECT_EQ(empty.Error().code, static_cast<int>(ErrorCode::InvalidParams));
   EXPECT_TRUE(player->Submit(kTimedClimbFixed, -864'000).Ok()) << "a 24 h climb is the limit";

@@ -115,12 +115,14 @@ TEST_P(SummariesTest, MondayStartsANewWeek) {
 }
 
 TEST_P(SummariesTest, BoardsAndSessionsSurviveARestart) {
-  const std::string ticket =
-      MakeTransport()->LoginWithCustomId({kHandholdTitleId, "D", true, true}).Value().sessionTicket;
+  const std::string ticket = MakeTransport()
+                                 ->Send("", LoginRequest{kHandholdTitleId, "D", true, true})
+                                 .Value()
+                                 .sessionTicket;
   players.clear();  // their transports point at the service being replaced
   Restart(options);
   for (const char* name : {"A", "B", "C", "D"}) players[name] = NewPlayer();
-  EXPECT_TRUE(MakeTransport()->GetServerTime(ticket).Ok()) << "sessions are stored";
+  EXPECT_TRUE(MakeTransport()->Send(ticket, ServerTimeRequest{}).Ok()) << "sessions are stored";
   EXPECT_EQ(Call("D", kGetCurrentPlayerWeeklyLeaderboardDetails), Summary("4", 2, -1600));
   EXPECT_EQ(Call("C", kGetLastWeekPlayerWeeklyLeaderboardDetails), Summary("1", 0, -1000));
   ASSERT_TRUE(players["A"]->Login("A").Ok());

@@ -20,8 +20,8 @@ TEST_P(ClientDeliveryTest, AnswersWaitForDeliverPendingAndRunOnItsThread) {
   BackendClient& client = player->Client();
   bool answered = false;
   std::thread::id answeredOn;
-  client.LoginWithCustomId(
-      {kHandholdTitleId, "device-1", true, true},
+  client.Send(
+      LoginRequest{kHandholdTitleId, "device-1", true, true},
       [&](const LoginResult&) {
         answered = true;
         answeredOn = std::this_thread::get_id();
@@ -44,18 +44,20 @@ TEST_P(ClientDeliveryTest, RequestsAreAnsweredInOrderAndMayChain) {
   auto player = NewPlayer();
   BackendClient& client = player->Client();
   std::vector<std::string> order;
-  client.LoginWithCustomId(
-      {kHandholdTitleId, "device-1", true, true},
+  client.Send(
+      LoginRequest{kHandholdTitleId, "device-1", true, true},
       [&](const LoginResult&) {
         order.push_back("login");
         // The server-time request a login is followed by, sent from the
         // callback as the game does.
-        client.GetServerTime([&](auto&) { order.push_back("chained time"); },
-                             [&](auto&) { order.push_back("failed"); });
+        client.Send(
+            ServerTimeRequest{}, [&](auto&) { order.push_back("chained time"); },
+            [&](auto&) { order.push_back("failed"); });
       },
       [&](auto&) { order.push_back("failed"); });
-  client.GetServerTime([&](auto&) { order.push_back("time"); },
-                       [&](auto&) { order.push_back("failed"); });
+  client.Send(
+      ServerTimeRequest{}, [&](auto&) { order.push_back("time"); },
+      [&](auto&) { order.push_back("failed"); });
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   while (order.size() < 3 && std::chrono::steady_clock::now() < deadline) {
     client.DeliverPending();
@@ -69,8 +71,8 @@ TEST_P(ClientDeliveryTest, DestroyingTheClientWithRequestsQueuedNeitherHangsNorC
   {
     auto player = NewPlayer();
     for (int i = 0; i < 20; ++i) {
-      player->Client().LoginWithCustomId(
-          {kHandholdTitleId, "device-" + std::to_string(i), true, true},
+      player->Client().Send(
+          LoginRequest{kHandholdTitleId, "device-" + std::to_string(i), true, true},
           [&](auto&) { called = true; }, [&](auto&) { called = true; });
     }
   }
@@ -137,7 +139,7 @@ TEST(HttpTransportTest, TransportProblemsBecomeLogOutFailures) {
   for (const Case& c : cases) {
     BackendClient client(std::make_unique<HttpTransport>(c.url, quick));
     const auto result = Await<LoginResult>(client, [&](auto ok, auto fail) {
-      client.LoginWithCustomId({kHandholdTitleId, "device-1", true, true}, ok, fail);
+      client.Send(LoginRequest{kHandholdTitleId, "device-1", true, true}, ok, fail);
     });
     ASSERT_FALSE(result.Ok()) << c.what;
     EXPECT_EQ(result.Error().code, static_cast<int>(c.code))
@@ -148,7 +150,7 @@ TEST(HttpTransportTest, TransportProblemsBecomeLogOutFailures) {
 TEST(EmbeddedTransportTest, StorageThatCannotBeOpenedIsServiceUnavailable) {
   // A database path under a regular file can never be created.
   EmbeddedTransport transport("/dev/null/backend.sqlite3", std::make_shared<SystemClock>());
-  const auto login = transport.LoginWithCustomId({kHandholdTitleId, "device-1", true, true});
+  const auto login = transport.Send("", LoginRequest{kHandholdTitleId, "device-1", true, true});
   ASSERT_FALSE(login.Ok());
   EXPECT_EQ(login.Error().code, static_cast<int>(ErrorCode::ServiceUnavailable));
 }
@@ -159,11 +161,11 @@ TEST(BackendClientFactoryTest, EmbeddedBackendLivesInTheDataDirectoryWithTheGive
   {
     auto client = MakeBackendClient({"", folder, At("2026-03-08T23:59:58Z")});
     const auto login = Await<LoginResult>(*client, [&](auto ok, auto fail) {
-      client->LoginWithCustomId({kHandholdTitleId, "device-1", true, true}, ok, fail);
+      client->Send(LoginRequest{kHandholdTitleId, "device-1", true, true}, ok, fail);
     });
     ASSERT_TRUE(login.Ok()) << login.Error().message;
     const auto time = Await<ServerTimeResult>(
-        *client, [&](auto ok, auto fail) { client->GetServerTime(ok, fail); });
+        *client, [&](auto ok, auto fail) { client->Send(ServerTimeRequest{}, ok, fail); });
     ASSERT_TRUE(time.Ok());
     EXPECT_GE(time.Value().time, At("2026-03-08T23:59:58Z"));
     EXPECT_LT(time.Value().time, At("2026-03-09T00:01:00Z")) << "it starts there and runs on";

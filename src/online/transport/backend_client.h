@@ -6,11 +6,14 @@
 
 #include <condition_variable>
 #include <deque>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
+#include <type_traits>
 
 #include "online/transport/backend_transport.h"
 
@@ -30,23 +33,11 @@ class BackendClient {
   BackendClient(const BackendClient&) = delete;
   BackendClient& operator=(const BackendClient&) = delete;
 
-  // A successful login replaces the session ticket used by every later request.
-  void LoginWithCustomId(backend::LoginRequest request, Success<backend::LoginResult> onSuccess,
-                         FailureHandler onFailure);
-  void GetServerTime(Success<backend::ServerTimeResult> onSuccess, FailureHandler onFailure);
-  void UpdatePlayerStatistics(backend::UpdateStatisticsRequest request,
-                              Success<backend::UpdateStatisticsResult> onSuccess,
-                              FailureHandler onFailure);
-  void GetLeaderboard(backend::LeaderboardRequest request,
-                      Success<backend::LeaderboardResult> onSuccess, FailureHandler onFailure);
-  void GetLeaderboardAroundPlayer(backend::LeaderboardAroundPlayerRequest request,
-                                  Success<backend::LeaderboardResult> onSuccess,
-                                  FailureHandler onFailure);
-  void UpdateUserTitleDisplayName(backend::UpdateDisplayNameRequest request,
-                                  Success<backend::UpdateDisplayNameResult> onSuccess,
-                                  FailureHandler onFailure);
-  void ExecuteFunction(backend::ExecuteFunctionRequest request,
-                       Success<backend::ExecuteFunctionResult> onSuccess, FailureHandler onFailure);
+  // Queues one request of any endpoint (its type names it: backend::LoginRequest, ...). A
+  // successful login replaces the session ticket used by every later request.
+  template <typename Request>
+  void Send(Request request, Success<backend::AnswerOf<Request>> onSuccess,
+            FailureHandler onFailure);
 
   // Runs the callbacks of the answers that have arrived, oldest first, on the calling thread.
   // Callbacks may send new requests. Returns how many ran.
@@ -57,10 +48,10 @@ class BackendClient {
  private:
   using Task = std::function<std::function<void()>(BackendTransport&)>;
 
-  template <typename T, typename Call>
-  void Enqueue(Call call, Success<T> onSuccess, FailureHandler onFailure);
+  void Enqueue(Task task);
   void WorkerLoop();
   std::string Ticket() const;
+  void KeepTicket(std::string ticket);
 
   std::unique_ptr<BackendTransport> transport;
   mutable std::mutex mutex;
@@ -72,5 +63,34 @@ class BackendClient {
   bool stopping = false;
   std::thread worker;
 };
+
+template <typename Request>
+void BackendClient::Send(Request request, Success<backend::AnswerOf<Request>> onSuccess,
+                         FailureHandler onFailure) {
+  using Answer = backend::AnswerOf<Request>;
+  Enqueue([this, request = std::move(request), onSuccess = std::move(onSuccess),
+           onFailure = std::move(onFailure)](BackendTransport& t) -> std::function<void()> {
+    std::optional<Result<Answer>> result;
+    try {
+      result.emplace(t.Send(Ticket(), request));
+    } catch (const std::exception& error) {
+      // A transport must not throw; if one does, the game still gets an answer.
+      result.emplace(
+          backend::Failure(backend::ErrorCode::DownstreamServiceUnavailable,
+                           std::string("The backend transport failed: ") + error.what()));
+    }
+    if (result->Ok()) {
+      if constexpr (std::is_same_v<Answer, backend::LoginResult>) {
+        KeepTicket(result->Value().sessionTicket);
+      }
+      return [onSuccess, value = std::move(result->Value())] {
+        if (onSuccess) onSuccess(value);
+      };
+    }
+    return [onFailure, failure = result->Error()] {
+      if (onFailure) onFailure(failure);
+    };
+  });
+}
 
 }  // namespace handhold

@@ -1,12 +1,16 @@
 // How the game's backend client reaches a backend: one blocking call per request, made on the
 // client's worker thread. Two transports implement it: the service in-process (embedded) and JSON
-// over HTTP. A transport never throws and never waits without bound: every problem is a failure.
+// over HTTP. Requests name their endpoint by their type (the backend's endpoint table), so a new
+// endpoint needs nothing here. A transport never throws and never waits without bound: every
+// problem is a failure.
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "backend/protocol/messages.h"
 #include "backend/protocol/result.h"
+#include "backend/service/endpoint_table.h"
 
 namespace handhold {
 
@@ -14,20 +18,22 @@ using backend::Result;
 
 class BackendTransport {
  public:
+  using AnyRequest = backend::Endpoints::AnyRequest;
+  using AnyResult = backend::Endpoints::AnyResult;
+
   virtual ~BackendTransport() = default;
 
-  virtual Result<backend::LoginResult> LoginWithCustomId(const backend::LoginRequest& request) = 0;
-  virtual Result<backend::ServerTimeResult> GetServerTime(const std::string& ticket) = 0;
-  virtual Result<backend::UpdateStatisticsResult> UpdatePlayerStatistics(
-      const std::string& ticket, const backend::UpdateStatisticsRequest& request) = 0;
-  virtual Result<backend::LeaderboardResult> GetLeaderboard(
-      const std::string& ticket, const backend::LeaderboardRequest& request) = 0;
-  virtual Result<backend::LeaderboardResult> GetLeaderboardAroundPlayer(
-      const std::string& ticket, const backend::LeaderboardAroundPlayerRequest& request) = 0;
-  virtual Result<backend::UpdateDisplayNameResult> UpdateUserTitleDisplayName(
-      const std::string& ticket, const backend::UpdateDisplayNameRequest& request) = 0;
-  virtual Result<backend::ExecuteFunctionResult> ExecuteFunction(
-      const std::string& ticket, const backend::ExecuteFunctionRequest& request) = 0;
+  // Sends one request with the session ticket (ignored by the login).
+  template <typename Request>
+  Result<backend::AnswerOf<Request>> Send(const std::string& ticket, const Request& request) {
+    constexpr std::size_t index = backend::Endpoints::IndexOf<Request>();
+    AnyResult result = SendAny(ticket, AnyRequest(std::in_place_index<index>, request));
+    return std::get<index>(std::move(result));
+  }
+
+ protected:
+  // Answers `request` with the result alternative of the request's endpoint.
+  virtual AnyResult SendAny(const std::string& ticket, const AnyRequest& request) = 0;
 };
 
 }  // namespace handhold

@@ -33,50 +33,17 @@ BackendService* EmbeddedTransport::Service(BackendFailure& failure) {
   return service.get();
 }
 
-template <typename T, typename Body>
-Result<T> EmbeddedTransport::Forward(Body&& body) {
-  BackendFailure failure;
-  BackendService* backendService = Service(failure);
-  if (!backendService) return failure;
-  return body(*backendService);
-}
-
-Result<LoginResult> EmbeddedTransport::LoginWithCustomId(const LoginRequest& request) {
-  return Forward<LoginResult>([&](BackendService& s) { return s.LoginWithCustomId(request); });
-}
-
-Result<ServerTimeResult> EmbeddedTransport::GetServerTime(const std::string& ticket) {
-  return Forward<ServerTimeResult>([&](BackendService& s) { return s.GetServerTime(ticket); });
-}
-
-Result<UpdateStatisticsResult> EmbeddedTransport::UpdatePlayerStatistics(
-    const std::string& ticket, const UpdateStatisticsRequest& request) {
-  return Forward<UpdateStatisticsResult>(
-      [&](BackendService& s) { return s.UpdatePlayerStatistics(ticket, request); });
-}
-
-Result<LeaderboardResult> EmbeddedTransport::GetLeaderboard(const std::string& ticket,
-                                                            const LeaderboardRequest& request) {
-  return Forward<LeaderboardResult>(
-      [&](BackendService& s) { return s.GetLeaderboard(ticket, request); });
-}
-
-Result<LeaderboardResult> EmbeddedTransport::GetLeaderboardAroundPlayer(
-    const std::string& ticket, const LeaderboardAroundPlayerRequest& request) {
-  return Forward<LeaderboardResult>(
-      [&](BackendService& s) { return s.GetLeaderboardAroundPlayer(ticket, request); });
-}
-
-Result<UpdateDisplayNameResult> EmbeddedTransport::UpdateUserTitleDisplayName(
-    const std::string& ticket, const UpdateDisplayNameRequest& request) {
-  return Forward<UpdateDisplayNameResult>(
-      [&](BackendService& s) { return s.UpdateUserTitleDisplayName(ticket, request); });
-}
-
-Result<ExecuteFunctionResult> EmbeddedTransport::ExecuteFunction(
-    const std::string& ticket, const ExecuteFunctionRequest& request) {
-  return Forward<ExecuteFunctionResult>(
-      [&](BackendService& s) { return s.ExecuteFunction(ticket, request); });
+BackendTransport::AnyResult EmbeddedTransport::SendAny(const std::string& ticket,
+                                                       const AnyRequest& request) {
+  return std::visit(
+      [&]<typename Request>(const Request& body) -> AnyResult {
+        constexpr std::size_t index = Endpoints::IndexOf<Request>();
+        BackendFailure failure;
+        BackendService* backendService = Service(failure);
+        if (!backendService) return AnyResult(std::in_place_index<index>, failure);
+        return AnyResult(std::in_place_index<index>, backendService->Handle({ticket, ""}, body));
+      },
+      request);
 }
 
 }  // namespace handhold

@@ -21,25 +21,13 @@ class EmbeddedTransport : public BackendTransport {
   // Serves requests from a service someone else owns (tests, tools).
   explicit EmbeddedTransport(std::shared_ptr<backend::BackendService> service);
 
-  Result<backend::LoginResult> LoginWithCustomId(const backend::LoginRequest& request) override;
-  Result<backend::ServerTimeResult> GetServerTime(const std::string& ticket) override;
-  Result<backend::UpdateStatisticsResult> UpdatePlayerStatistics(
-      const std::string& ticket, const backend::UpdateStatisticsRequest& request) override;
-  Result<backend::LeaderboardResult> GetLeaderboard(
-      const std::string& ticket, const backend::LeaderboardRequest& request) override;
-  Result<backend::LeaderboardResult> GetLeaderboardAroundPlayer(
-      const std::string& ticket, const backend::LeaderboardAroundPlayerRequest& request) override;
-  Result<backend::UpdateDisplayNameResult> UpdateUserTitleDisplayName(
-      const std::string& ticket, const backend::UpdateDisplayNameRequest& request) override;
-  Result<backend::ExecuteFunctionResult> ExecuteFunction(
-      const std::string& ticket, const backend::ExecuteFunctionRequest& request) override;
+  // The service's own admission runs, without address limits (there is no address).
+ protected:
+  AnyResult SendAny(const std::string& ticket, const AnyRequest& request) override;
 
  private:
   // The service, opening it if needed; nullptr (with `failure` set) when it cannot be opened.
   backend::BackendService* Service(backend::BackendFailure& failure);
-
-  template <typename T, typename Body>
-  Result<T> Forward(Body&& body);
 
   std::filesystem::path databasePath;
   std::shared_ptr<const backend::Clock> clock;

@@ -42,14 +42,15 @@ HttpTransport::HttpTransport(std::string url, HttpTransportOptions options)
 HttpTransport::~HttpTransport() = default;
 
 template <typename T>
-Result<T> HttpTransport::Post(const char* path, const std::string& ticket, const json& body) {
+Result<T> HttpTransport::Post(std::string_view path, const std::string& ticket, const json& body) {
   if (!client || !client->is_valid()) {
     return Failure(ErrorCode::ServiceUnavailable,
                    fmt::format("The backend URL \"{}\" is not usable.", baseUrl));
   }
   httplib::Headers headers;
   if (!ticket.empty()) headers.emplace("Authorization", "Bearer " + ticket);
-  const httplib::Result answer = client->Post(path, headers, body.dump(), "application/json");
+  const httplib::Result answer =
+      client->Post(std::string(path), headers, body.dump(), "application/json");
   if (!answer) {
     return Failure(ErrorCode::ServiceUnavailable,
                    fmt::format("The backend at {} cannot be reached ({}).", baseUrl,
@@ -74,37 +75,16 @@ Result<T> HttpTransport::Post(const char* path, const std::string& ticket, const
   return decoded;
 }
 
-Result<LoginResult> HttpTransport::LoginWithCustomId(const LoginRequest& request) {
-  return Post<LoginResult>("/v1/login", "", ToJson(request));
-}
-
-Result<ServerTimeResult> HttpTransport::GetServerTime(const std::string& ticket) {
-  return Post<ServerTimeResult>("/v1/time", ticket, json::object());
-}
-
-Result<UpdateStatisticsResult> HttpTransport::UpdatePlayerStatistics(
-    const std::string& ticket, const UpdateStatisticsRequest& request) {
-  return Post<UpdateStatisticsResult>("/v1/statistics/update", ticket, ToJson(request));
-}
-
-Result<LeaderboardResult> HttpTransport::GetLeaderboard(const std::string& ticket,
-                                                        const LeaderboardRequest& request) {
-  return Post<LeaderboardResult>("/v1/leaderboard", ticket, ToJson(request));
-}
-
-Result<LeaderboardResult> HttpTransport::GetLeaderboardAroundPlayer(
-    const std::string& ticket, const LeaderboardAroundPlayerRequest& request) {
-  return Post<LeaderboardResult>("/v1/leaderboard/around-player", ticket, ToJson(request));
-}
-
-Result<UpdateDisplayNameResult> HttpTransport::UpdateUserTitleDisplayName(
-    const std::string& ticket, const UpdateDisplayNameRequest& request) {
-  return Post<UpdateDisplayNameResult>("/v1/display-name", ticket, ToJson(request));
-}
-
-Result<ExecuteFunctionResult> HttpTransport::ExecuteFunction(
-    const std::string& ticket, const ExecuteFunctionRequest& request) {
-  return Post<ExecuteFunctionResult>("/v1/function", ticket, ToJson(request));
+BackendTransport::AnyResult HttpTransport::SendAny(const std::string& ticket,
+                                                   const AnyRequest& request) {
+  return std::visit(
+      [&]<typename Request>(const Request& body) -> AnyResult {
+        using Row = EndpointFor<Request>;
+        constexpr std::size_t index = Endpoints::IndexOf<Request>();
+        return AnyResult(std::in_place_index<index>,
+                         Post<typename Row::Answer>(Row::kPath, ticket, ToJson(body)));
+      },
+      request);
 }
 
 }  // namespace handhold

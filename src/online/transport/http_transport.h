@@ -27,22 +27,12 @@ class HttpTransport : public BackendTransport {
   explicit HttpTransport(std::string baseUrl, HttpTransportOptions options = {});
   ~HttpTransport() override;
 
-  Result<backend::LoginResult> LoginWithCustomId(const backend::LoginRequest& request) override;
-  Result<backend::ServerTimeResult> GetServerTime(const std::string& ticket) override;
-  Result<backend::UpdateStatisticsResult> UpdatePlayerStatistics(
-      const std::string& ticket, const backend::UpdateStatisticsRequest& request) override;
-  Result<backend::LeaderboardResult> GetLeaderboard(
-      const std::string& ticket, const backend::LeaderboardRequest& request) override;
-  Result<backend::LeaderboardResult> GetLeaderboardAroundPlayer(
-      const std::string& ticket, const backend::LeaderboardAroundPlayerRequest& request) override;
-  Result<backend::UpdateDisplayNameResult> UpdateUserTitleDisplayName(
-      const std::string& ticket, const backend::UpdateDisplayNameRequest& request) override;
-  Result<backend::ExecuteFunctionResult> ExecuteFunction(
-      const std::string& ticket, const backend::ExecuteFunctionRequest& request) override;
+ protected:
+  AnyResult SendAny(const std::string& ticket, const AnyRequest& request) override;
 
  private:
   template <typename T>
-  Result<T> Post(const char* path, const std::string& ticket, const nlohmann::json& body);
+  Result<T> Post(std::string_view path, const std::string& ticket, const nlohmann::json& body);
 
   std::string baseUrl;
   std::unique_ptr<httplib::Client> client;

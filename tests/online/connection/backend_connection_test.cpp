@@ -30,7 +30,7 @@ TEST(BackendConnection, AnswersArriveAtATickStartOnTheMainThread) {
     backend::LoginRequest login;
     login.titleId = backend::kHandholdTitleId;
     login.customId = "device-under-test";
-    connection.Client()->LoginWithCustomId(
+    connection.Client()->Send(
         login,
         [&](const backend::LoginResult&) {
           answeredOn = std::this_thread::get_id();

@@ -1,0 +1,98 @@
+// The backend's endpoints, listed once: each row names the URL path, the service method (whose
+// signature gives the request and answer types) and the limits the request counts against. The
+// HTTP server routes by it, both client transports send by it, and every request enters the
+// service through Handle, which applies the row's limits.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <exception>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <variant>
+
+#include "backend/service/backend_service.h"
+
+namespace handhold::backend {
+
+// A URL path as a template argument.
+template <std::size_t N>
+struct EndpointPath {
+  constexpr EndpointPath(const char (&text)[N]) { std::copy_n(text, N, chars); }
+  constexpr std::string_view View() const { return {chars, N - 1}; }
+  char chars[N];
+};
+
+template <typename Method>
+struct EndpointMethod;
+
+template <typename Req, typename Ans>
+struct EndpointMethod<Result<Ans> (BackendService::*)(const Caller&, const Req&)> {
+  using Request = Req;
+  using Answer = Ans;
+};
+
+template <EndpointPath Path, auto Method, RateClass Rate>
+struct Endpoint {
+  using Request = typename EndpointMethod<decltype(Method)>::Request;
+  using Answer = typename EndpointMethod<decltype(Method)>::Answer;
+  static constexpr std::string_view kPath = Path.View();
+  static constexpr auto kMethod = Method;
+  static constexpr RateClass kRate = Rate;
+};
+
+template <typename... Rows>
+struct EndpointList {
+  // Every request type belongs to one endpoint, so a request names its endpoint.
+  using AnyRequest = std::variant<typename Rows::Request...>;
+  // Answers by endpoint index (two endpoints may share an answer type).
+  using AnyResult = std::variant<Result<typename Rows::Answer>...>;
+
+  template <typename Request>
+  static constexpr std::size_t IndexOf() {
+    constexpr bool matches[] = {std::is_same_v<Request, typename Rows::Request>...};
+    std::size_t index = 0;
+    while (!matches[index]) ++index;
+    return index;
+  }
+  template <typename Request>
+  using For = std::tuple_element_t<IndexOf<Request>(), std::tuple<Rows...>>;
+
+  // Calls visit.template operator()<Row>() for every row, in order.
+  template <typename Visit>
+  static void ForEach(Visit&& visit) {
+    (visit.template operator()<Rows>(), ...);
+  }
+};
+
+using Endpoints = EndpointList<
+    Endpoint<"/v1/login", &BackendService::LoginWithCustomId, RateClass::Login>,
+    Endpoint<"/v1/time", &BackendService::GetServerTime, RateClass::Request>,
+    Endpoint<"/v1/statistics/update", &BackendService::UpdatePlayerStatistics,
+             RateClass::StatisticUpdate>,
+    Endpoint<"/v1/leaderboard", &BackendService::GetLeaderboard, RateClass::Request>,
+    Endpoint<"/v1/leaderboard/around-player", &BackendService::GetLeaderboardAroundPlayer,
+             RateClass::Request>,
+    Endpoint<"/v1/display-name", &BackendService::UpdateUserTitleDisplayName, RateClass::Request>,
+    Endpoint<"/v1/function", &BackendService::ExecuteFunction, RateClass::Request>>;
+
+template <typename Request>
+using EndpointFor = Endpoints::For<Request>;
+template <typename Request>
+using AnswerOf = typename EndpointFor<Request>::Answer;
+
+template <typename Request>
+auto BackendService::Handle(const RequestOrigin& origin, const Request& request) {
+  using Row = EndpointFor<Request>;
+  using Answer = Result<typename Row::Answer>;
+  Admission admission(*this);
+  if (auto failure = Admit(origin, Row::kRate, admission)) return Answer(*failure);
+  try {
+    return (this->*Row::kMethod)(admission.caller, request);
+  } catch (const std::exception& error) {
+    return Answer(FailureOf(error));
+  }
+}
+
+}  // namespace handhold::backend
