@@ -226,7 +226,8 @@ bool GameApp::WriteSummary() const {
   if (!options_.summaryFile) return true;
   nlohmann::json report = engine_->System<engine::RunSummary>().Collect();
   std::ofstream out(*options_.summaryFile, std::ios::trunc);
-  out << report.dump(2) << '\n';
+  // One section's odd bytes must not cost the whole report.
+  out << report.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
   if (!out) {
     spdlog::error("the summary could not be written to {}", *options_.summaryFile);
     return false;

@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "core/utf8_text.h"
+
 namespace handhold {
 
 namespace {
@@ -65,7 +67,10 @@ class Parser {
       if ((b & 0x80) == 0) break;
     }
     if (length > Left()) return Fail("string length exceeds stream");
-    out.assign(reinterpret_cast<const char*>(bytes.data() + position), length);
+    // As a standard reader decodes it: ill-formed bytes become U+FFFD instead of reaching the
+    // game (JSON, the backend and the screen all need well-formed text).
+    out = Utf8Text::Repaired(
+        std::string_view(reinterpret_cast<const char*>(bytes.data() + position), length));
     position += length;
     return true;
   }

@@ -1,6 +1,9 @@
 #include "core/nrbf_writer.h"
 
 #include <bit>
+#include <string>
+
+#include "core/utf8_text.h"
 
 namespace handhold {
 
@@ -8,7 +11,9 @@ void NrbfWriter::Little(uint64_t value, int byteCount) {
   for (int i = 0; i < byteCount; ++i) bytes.push_back(static_cast<uint8_t>(value >> (8 * i)));
 }
 
-void NrbfWriter::LengthPrefixedString(std::string_view value) {
+void NrbfWriter::LengthPrefixedString(std::string_view text) {
+  // Strings are written as well-formed UTF-8, whatever bytes they hold in memory.
+  const std::string value = Utf8Text::Repaired(text);
   // Length in UTF-8 bytes, seven bits per byte, high bit set on all but the last.
   auto length = static_cast<uint32_t>(value.size());
   do {

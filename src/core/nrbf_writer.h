@@ -36,7 +36,7 @@ class NrbfWriter {
 
  private:
   void Record(NrbfRecordType type) { bytes.push_back(static_cast<uint8_t>(type)); }
-  void LengthPrefixedString(std::string_view value);
+  void LengthPrefixedString(std::string_view text);
   void ClassInfo(int32_t objectId, std::string_view className,
                  std::span<const NrbfMemberType> members);
   void MemberTypeInfo(std::span<const NrbfMemberType> members);

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/utf8_text.h"
+
 namespace handhold {
 
 namespace {
@@ -23,7 +25,7 @@ nlohmann::json PlayerData::ToJson() const {
       {"storedPlayfabDay", storedPlayfabDay},
       {"musicVolume", musicVolume},
       {"effectVolume", effectVolume},
-      {"playerName", playerName},
+      {"playerName", Utf8Text::Repaired(playerName)},
       {"introMessageShown", introMessageShown},
       {"currency", currency},
       {"accessoryUnlocks", accessoryUnlocks},

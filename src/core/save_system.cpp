@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <optional>
@@ -38,6 +40,16 @@ void SyncDirectory(const fs::path& directory) {
   if (fd < 0) return;
   ::fsync(fd);
   ::close(fd);
+}
+
+// Renames from to to unless to exists; 0 or the errno (EEXIST when to is taken). Where the file
+// system cannot rename that way, a hard link and an unlink do the same.
+int MoveWithoutReplacing(const fs::path& from, const fs::path& to) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+  if (errno != EINVAL && errno != ENOSYS) return errno;
+  if (::link(from.c_str(), to.c_str()) != 0) return errno;
+  ::unlink(from.c_str());
+  return 0;
 }
 
 enum class ReadResult { Missing, Unreadable, Read };
@@ -93,21 +105,24 @@ bool SaveSystem::SavePlayerData(const PlayerData& DataToSave) const {
 }
 
 void SaveSystem::MoveAside() const {
-  fs::path aside = FilePath();
-  aside += kUnreadableSuffix;
-  // Never overwrite an earlier unreadable file: it may be the one worth recovering.
-  std::error_code ec;
-  for (int n = 1; fs::exists(aside, ec) && n < 1000; ++n) {
-    aside = FilePath();
-    aside += fmt::format("{}.{}", kUnreadableSuffix, n);
-  }
-  fs::rename(FilePath(), aside, ec);
-  if (ec) {
-    spdlog::error("Could not move the unreadable save {} aside: {}", FilePath().string(),
-                  ec.message());
+  // Never overwrite an earlier unreadable file: it may be the one worth recovering. The first free
+  // name of ".unreadable", ".unreadable.1", ".unreadable.2", ... is taken, however many there are,
+  // and the move itself refuses to replace a file that appears in the meantime.
+  for (uint64_t n = 0;; ++n) {
+    fs::path aside = FilePath();
+    aside += n == 0 ? std::string(kUnreadableSuffix) : fmt::format("{}.{}", kUnreadableSuffix, n);
+    std::error_code ec;
+    if (fs::exists(aside, ec) || fs::is_symlink(aside, ec)) continue;
+    int error = MoveWithoutReplacing(FilePath(), aside);
+    if (error == EEXIST) continue;
+    if (error != 0) {
+      spdlog::error("Could not move the unreadable save {} aside: {}", FilePath().string(),
+                    std::strerror(error));
+      return;
+    }
+    spdlog::warn("Moved the unreadable save to {}", aside.string());
     return;
   }
-  spdlog::warn("Moved the unreadable save to {}", aside.string());
 }
 
 PlayerData SaveSystem::LoadPlayerData() const {

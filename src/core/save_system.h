@@ -24,7 +24,8 @@ class SaveSystem {
   // in which case the previous file is untouched.
   bool SavePlayerData(const PlayerData& DataToSave) const;
   // The record from the file. A missing file gets a default record written first; an unreadable
-  // one is moved aside to "playerdata.sav.unreadable" and replaced by a default record.
+  // one is moved aside to "playerdata.sav.unreadable" (or the first free ".unreadable.N" after it)
+  // and replaced by a default record.
   PlayerData LoadPlayerData() const;
 
   std::filesystem::path FilePath() const { return dataDirectory / kFileName; }

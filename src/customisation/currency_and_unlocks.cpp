@@ -1,6 +1,8 @@
 #include "customisation/currency_and_unlocks.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include <spdlog/spdlog.h>
 
@@ -34,7 +36,10 @@ engine::Event<int, bool>& CurrencyAndUnlocks::CurrencyChanged() {
 void CurrencyAndUnlocks::AddCurrency(int amountToAdd, bool save) {
   PlayerData* data = Record();
   if (data == nullptr) return;
-  data->currency += amountToAdd;
+  // A balance at the edge of the int range stays there rather than wrapping round.
+  const int64_t sum = int64_t{data->currency} + amountToAdd;
+  data->currency = static_cast<int32_t>(std::clamp<int64_t>(
+      sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
   CurrencyChanged().Raise(data->currency, amountToAdd > 0);
   if (save) Save();
 }

@@ -21,7 +21,8 @@ class CurrencyAndUnlocks {
   // (new balance, whether the change was positive). Lives for the whole process.
   static engine::Event<int, bool>& CurrencyChanged();
 
-  // Negative amounts spend; the balance is never checked against a floor here.
+  // Negative amounts spend; the balance is never checked against a floor here. It saturates at
+  // the ends of the int range instead of wrapping.
   static void AddCurrency(int amountToAdd, bool save = true);
   static bool CanAfford(int cost);
   static int GetCurrentCurrency();

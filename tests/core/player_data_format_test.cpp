@@ -1,5 +1,6 @@
 // The save file's stream: the exact bytes of a first-launch record, round trips, what other
 // standard writers produce, and refusal of anything malformed.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -138,6 +139,33 @@ TEST(PlayerDataFormat, EveryMemberSurvivesARoundTrip) {
   EXPECT_EQ(*back, data);
   EXPECT_EQ(back->appQuitTime.kind, DateTimeKind::Local);
   EXPECT_EQ(back->ToJson(), data.ToJson());
+}
+
+// A name whose bytes are not UTF-8 (a flipped byte, another writer's bug) is read as a standard
+// reader reads it, with U+FFFD in place of the bad bytes, so it can be shown, written as JSON and
+// saved again without harm.
+TEST(PlayerDataFormat, ANameThatIsNotUtf8ReadsWithReplacementCharacters) {
+  PlayerData data;
+  data.playerName = "RopeX";
+  std::vector<uint8_t> bytes = PlayerDataFormat::Encode(data);
+  const std::string_view name = "RopeX";
+  auto at = std::search(bytes.begin(), bytes.end(), name.begin(), name.end());
+  ASSERT_NE(at, bytes.end());
+  at[4] = 0xFF;
+  std::string error;
+  auto read = PlayerDataFormat::Decode(bytes, &error);
+  ASSERT_TRUE(read) << error;
+  EXPECT_EQ(read->playerName, "Rope\xEF\xBF\xBD");
+  EXPECT_NO_THROW((void)read->ToJson().dump());
+  auto again = PlayerDataFormat::Decode(PlayerDataFormat::Encode(*read), &error);
+  ASSERT_TRUE(again) << error;
+  EXPECT_EQ(*again, *read);
+  // A bad name that reaches the record some other way is still shown and written well-formed.
+  data.playerName = "Rope\xC3";
+  EXPECT_EQ(data.ToJson()["playerName"], "Rope\xEF\xBF\xBD");
+  again = PlayerDataFormat::Decode(PlayerDataFormat::Encode(data), &error);
+  ASSERT_TRUE(again) << error;
+  EXPECT_EQ(again->playerName, "Rope\xEF\xBF\xBD");
 }
 
 TEST(PlayerDataFormat, DateTimeKeepsTicksLowAndKindInTheTopBits) {

@@ -105,6 +105,18 @@ TEST_F(SaveSystemTest, AnEarlierUnreadableFileIsNotOverwritten) {
   EXPECT_EQ(Read(directory / "playerdata.sav.unreadable.1"), (std::vector<uint8_t>{4, 5, 6}));
 }
 
+TEST_F(SaveSystemTest, HoweverManyFilesAreKeptTheNextGoesToAFreeName) {
+  Write(directory / "playerdata.sav.unreadable", {0});
+  for (int n = 1; n <= 999; ++n) {
+    Write(directory / ("playerdata.sav.unreadable." + std::to_string(n)), {uint8_t(n % 256)});
+  }
+  Write(directory / "playerdata.sav", {7, 7, 7});
+  SaveSystem(directory).LoadPlayerData();
+  EXPECT_EQ(Read(directory / "playerdata.sav.unreadable.999"), (std::vector<uint8_t>{999 % 256}));
+  EXPECT_EQ(Read(directory / "playerdata.sav.unreadable.1000"), (std::vector<uint8_t>{7, 7, 7}));
+  EXPECT_EQ(Read(directory / "playerdata.sav"), PlayerDataFormat::Encode(PlayerData{}));
+}
+
 TEST_F(SaveSystemTest, AFailedSaveKeepsThePreviousFile) {
   SaveSystem saves(directory);
   ASSERT_TRUE(saves.SavePlayerData(PlayerData{}));

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "core/main_game_instance_fixture.h"
@@ -62,6 +63,24 @@ TEST_F(CurrencyAndUnlocksTest, SpendingPastTheBalanceGoesNegativeAndCanAffordCom
   EXPECT_EQ(CurrencyAndUnlocks::GetCurrentCurrency(), -10);
   EXPECT_EQ(main->getPlayerData().currency, -10);
   EXPECT_FALSE(CurrencyAndUnlocks::CanAfford(0));
+}
+
+TEST_F(CurrencyAndUnlocksTest, TheBalanceSaturatesAtTheEndsOfTheIntRange) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  constexpr int kMin = std::numeric_limits<int>::min();
+  struct Case {
+    int start;
+    int add;
+    int balance;
+  };
+  for (Case c : {Case{kMax - 10, 20, kMax}, Case{kMax, kMax, kMax}, Case{kMax - 10, 10, kMax},
+                 Case{kMin + 5, -6, kMin}, Case{kMin, kMin, kMin}, Case{kMax, kMin, -1}}) {
+    main->getPlayerData().currency = c.start;
+    changes.clear();
+    CurrencyAndUnlocks::AddCurrency(c.add, false);
+    EXPECT_EQ(CurrencyAndUnlocks::GetCurrentCurrency(), c.balance) << c.start << " + " << c.add;
+    EXPECT_EQ(changes, (std::vector<Change>{{c.balance, c.add > 0}}));
+  }
 }
 
 TEST_F(CurrencyAndUnlocksTest, UnlockItemFollowsTheRulesPerCategoryAndId) {
