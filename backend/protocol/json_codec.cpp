@@ -52,7 +52,10 @@ class FieldReader {
   }
 
   std::int64_t Integer(const char* key, std::int64_t low, std::int64_t high) {
-    if (!Find(key, true)) return 0;
+    const json* field = Find(key, true);
+    if (!field) return 0;
+    // A required number sent as null is refused, never read as 0.
+    if (field->is_null()) return WrongType<std::int64_t>(key, "an integer");
     return OptionalInteger(key, low, high).value_or(0);
   }
 
@@ -100,6 +103,38 @@ class FieldReader {
   const json& object;
 };
 
+// Counts nesting as a SAX parse goes and stops it past the limit; builds nothing.
+class DepthCheck : public nlohmann::json_sax<json> {
+ public:
+  bool null() override { return true; }
+  bool boolean(bool) override { return true; }
+  bool number_integer(number_integer_t) override { return true; }
+  bool number_unsigned(number_unsigned_t) override { return true; }
+  bool number_float(number_float_t, const string_t&) override { return true; }
+  bool string(string_t&) override { return true; }
+  bool binary(binary_t&) override { return true; }
+  bool start_object(std::size_t) override { return Enter(); }
+  bool key(string_t&) override { return true; }
+  bool end_object() override { return Leave(); }
+  bool start_array(std::size_t) override { return Enter(); }
+  bool end_array() override { return Leave(); }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+    return false;
+  }
+  bool tooDeep = false;
+
+ private:
+  bool Enter() {
+    tooDeep = ++depth > kMaxJsonDepth;
+    return !tooDeep;
+  }
+  bool Leave() {
+    --depth;
+    return true;
+  }
+  int depth = 0;
+};
+
 constexpr std::int64_t kInt32Min = std::numeric_limits<std::int32_t>::min();
 constexpr std::int64_t kInt32Max = std::numeric_limits<std::int32_t>::max();
 
@@ -110,6 +145,19 @@ Result<T> Finish(FieldReader& reader, T value) {
 }
 
 }  // namespace
+
+Result<json> ParseJsonBody(std::string_view text) {
+  DepthCheck check;
+  const bool wellFormed = json::sax_parse(text, &check, json::input_format_t::json, false);
+  if (check.tooDeep) {
+    return Failure(ErrorCode::InvalidRequest,
+                   fmt::format("The body nests deeper than {} levels.", kMaxJsonDepth));
+  }
+  if (!wellFormed) return Failure(ErrorCode::InvalidRequest, "The body is not valid JSON.");
+  json body = json::parse(text, nullptr, false);
+  if (body.is_discarded()) return Failure(ErrorCode::InvalidRequest, "The body is not valid JSON.");
+  return body;
+}
 
 json ToJson(const LoginRequest& r) {
   return {{"titleId", r.titleId},

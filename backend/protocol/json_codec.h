@@ -3,6 +3,8 @@
 // wrong shape becomes InvalidRequest, a number out of range InvalidParams.
 #pragma once
 
+#include <string_view>
+
 #include <nlohmann/json.hpp>
 
 #include "backend/protocol/messages.h"
@@ -26,6 +28,14 @@ json ToJson(const UpdateDisplayNameResult& result);
 json ToJson(const ExecuteFunctionRequest& request);
 json ToJson(const ExecuteFunctionResult& result);
 json ToJson(const BackendFailure& failure);  // {"error": {"code", "name", "message"}}
+
+// Deepest nesting of arrays and objects a body may have; the protocol needs three levels.
+inline constexpr int kMaxJsonDepth = 32;
+
+// Parses a body from outside: text that is not JSON, or nests deeper than kMaxJsonDepth, is
+// InvalidRequest. The depth is checked while parsing, before any tree is built, so no body can
+// exhaust the stack of a later copy or walk.
+Result<json> ParseJsonBody(std::string_view text);
 
 // Decoders by target type: DecodeJson<LoginRequest>(body).
 template <typename T>

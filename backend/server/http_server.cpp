@@ -7,6 +7,7 @@
 #include <spdlog/spdlog.h>
 
 #include "backend/protocol/json_codec.h"
+#include "backend/protocol/log_text.h"
 #include "backend/service/endpoint_table.h"
 
 namespace handhold::backend {
@@ -29,27 +30,13 @@ void Answer(httplib::Response& response, int status, const json& body) {
                        "application/json");
 }
 
-// The path as it may appear in a log line: control characters escaped, so a request cannot
-// forge lines of its own.
-std::string LoggablePath(const std::string& path) {
-  std::string text;
-  for (char c : path.substr(0, 200)) {
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
-      text += fmt::format("\\x{:02x}", static_cast<unsigned char>(c));
-    } else {
-      text += c;
-    }
-  }
-  return text;
-}
-
 void LogRequest(const httplib::Request& request, int status, int code,
                 std::chrono::steady_clock::time_point started) {
   const double millis =
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
   // Only the method, path and outcome: bodies hold custom ids and headers hold tickets.
-  spdlog::info("{} {} {} code={} {:.2f}ms from {}", request.method, LoggablePath(request.path),
-               status, code, millis, request.remote_addr);
+  spdlog::info("{} {} {} code={} {:.2f}ms from {}", request.method, LogSafe(request.path), status,
+               code, millis, LogSafe(request.remote_addr));
 }
 
 }  // namespace
@@ -105,18 +92,18 @@ void HttpServer::Route() {
   server->Post(std::string(Row::kPath), [this](const httplib::Request& request,
                                                httplib::Response& response) {
     const auto started = std::chrono::steady_clock::now();
-    const json body =
-        request.body.empty() ? json::object() : json::parse(request.body, nullptr, false);
+    const Result<json> body =
+        request.body.empty() ? Result<json>(json::object()) : ParseJsonBody(request.body);
     auto fail = [&](const BackendFailure& failure) {
       const int status = HttpStatusForCode(failure.code);
       Answer(response, status, ToJson(failure));
       LogRequest(request, status, failure.code, started);
     };
-    if (body.is_discarded()) {
-      fail(Failure(ErrorCode::InvalidRequest, "The body is not valid JSON."));
+    if (!body.Ok()) {
+      fail(body.Error());
       return;
     }
-    Result<typename Row::Request> decoded = DecodeJson<typename Row::Request>(body);
+    Result<typename Row::Request> decoded = DecodeJson<typename Row::Request>(body.Value());
     if (!decoded.Ok()) {
       fail(decoded.Error());
       return;
@@ -151,7 +138,7 @@ void HttpServer::AddRoutes() {
           message = "The request could not be read.";
         }
         const BackendFailure failure = Failure(ErrorCode::InvalidRequest, message);
-        response.set_content(ToJson(failure).dump(), "application/json");
+        Answer(response, response.status, ToJson(failure));
         LogRequest(request, response.status, failure.code, started);
         return httplib::Server::HandlerResponse::Handled;
       }));

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
+#include "backend/protocol/log_text.h"
 #include "backend/service/commit_queue.h"
 #include "backend/service/display_name_rules.h"
 #include "backend/service/secure_hash.h"
@@ -523,7 +524,7 @@ Result<ExecuteFunctionResult> BackendService::QuickLeaderboardDetails(
 Result<ExecuteFunctionResult> BackendService::ExecuteFunction(
     const Caller& caller, const ExecuteFunctionRequest& request) {
   if (request.generateEvent) {
-    spdlog::info("event: server function {} run for player #{}", request.functionName,
+    spdlog::info("event: server function {} run for player #{}", LogSafe(request.functionName),
                  caller.playerId);
   }
   const std::string& name = request.functionName;
@@ -585,8 +586,8 @@ void BackendService::ApplyStatusChange(std::int64_t playerId, AccountStatus stat
   player->status = status;
   if (status == AccountStatus::Deleted) {
     player->displayName.reset();
+    // Sessions stay (until they expire) so the account's old tickets get AccountDeleted.
     boards.ErasePlayerEverywhere(playerId);
-    sessions.RemovePlayer(playerId);
   }
 }
 

@@ -25,8 +25,4 @@ void SessionTable::RemoveExpired(std::int64_t nowMillis) {
                 [&](const auto& item) { return item.second.expiresAtMillis <= nowMillis; });
 }
 
-void SessionTable::RemovePlayer(std::int64_t playerId) {
-  std::erase_if(byPrefix, [&](const auto& item) { return item.second.playerId == playerId; });
-}
-
 }  // namespace handhold::backend

@@ -23,7 +23,6 @@ class SessionTable {
   std::optional<Session> Find(const Digest& ticketHash, std::int64_t nowMillis) const;
   bool HasPrefix(const Digest& ticketHash) const;
   void RemoveExpired(std::int64_t nowMillis);
-  void RemovePlayer(std::int64_t playerId);
 
  private:
   std::unordered_map<std::uint64_t, Session> byPrefix;

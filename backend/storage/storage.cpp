@@ -146,9 +146,11 @@ std::optional<std::int64_t> Storage::SetAccountStatus(const std::string& publicI
   Statement update = db.Prepare("UPDATE players SET status = ?2, status_seq = ?3 WHERE id = ?1");
   update.Bind(1, player->id).Bind(2, static_cast<int>(status)).Bind(3, seq);
   update.Run();
+  // A deleted account's sessions are kept until they expire, so its old tickets are answered
+  // AccountDeleted rather than taken for unknown ones.
   if (status == AccountStatus::Deleted) {
     for (const char* sql :
-         {"DELETE FROM scores WHERE player_id = ?1", "DELETE FROM sessions WHERE player_id = ?1",
+         {"DELETE FROM scores WHERE player_id = ?1",
           "UPDATE players SET display_name = NULL, name_key = NULL WHERE id = ?1"}) {
       Statement s = db.Prepare(sql);
       s.Bind(1, player->id);

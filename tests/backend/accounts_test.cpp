@@ -90,8 +90,8 @@ TEST_P(AccountsTest, BannedAndDeletedAccountsAreRefusedEverywhere) {
   EXPECT_EQ(banned->Time().Error().code, static_cast<int>(ErrorCode::AccountBanned));
   EXPECT_EQ(NewPlayer()->Login("cheater").Error().code, static_cast<int>(ErrorCode::AccountBanned));
   EXPECT_EQ(NewPlayer()->Login("leaver").Error().code, static_cast<int>(ErrorCode::AccountDeleted));
-  // A deleted account's session is gone with it; its name and scores are released.
-  EXPECT_NE(deleted->Time().Error().code, 0);
+  // A deleted account's old tickets say so; its name and scores are released.
+  EXPECT_EQ(deleted->Time().Error().code, static_cast<int>(ErrorCode::AccountDeleted));
   auto viewer = LoggedIn("viewer");
   const auto page = viewer->Page(kInfiniteClimb, 0, 10);
   ASSERT_TRUE(page.Ok());

@@ -49,6 +49,12 @@ TEST_P(HttpProtocolTest, MalformedRequestsGetJsonErrors) {
       {"huge unsigned", "/v1/statistics/update",
        R"({"statistics": [{"statisticName": "InfiniteClimb", "value": 18446744073709551615}]})",
        400, ErrorCode::InvalidParams},
+      {"null for a required number", "/v1/statistics/update",
+       R"({"statistics": [{"statisticName": "InfiniteClimb", "value": null}]})", 400,
+       ErrorCode::InvalidRequest},
+      {"null for a page start", "/v1/leaderboard",
+       R"({"statisticName": "InfiniteClimb", "startPosition": null, "maxResults": 5})", 400,
+       ErrorCode::InvalidRequest},
       {"unknown path", "/v1/nothing-here", "{}", 404, ErrorCode::InvalidRequest},
       {"too large", "/v1/display-name", std::string(64 * 1024, ' '), 413,
        ErrorCode::InvalidRequest},
@@ -82,6 +88,10 @@ TEST_P(HttpProtocolTest, EachRequestIsLoggedOnceWithoutSecrets) {
   EXPECT_FALSE(MakeTransport()->Send("wrong-ticket", ServerTimeRequest{}).Ok());
   httplib::Client client("127.0.0.1", ServerPort());
   client.Post("/v1/a%0Aforged line", "{}", "application/json");
+  const json forgedFunction = {{"functionName", "Nothing\n[critical] forged function"},
+                               {"generateEvent", true}};
+  client.Post("/v1/function", {{"Authorization", "Bearer " + login.Value().sessionTicket}},
+              forgedFunction.dump(), "application/json");
   spdlog::default_logger()->sinks().pop_back();
 
   const std::string log = captured->str();
@@ -98,6 +108,8 @@ TEST_P(HttpProtocolTest, EachRequestIsLoggedOnceWithoutSecrets) {
   EXPECT_EQ(log.find("secret-device-id"), std::string::npos);
   EXPECT_EQ(count("\nforged line"), 0u) << "control characters in a path are escaped";
   EXPECT_EQ(count("/v1/a\\x0aforged line 404"), 1u) << log;
+  EXPECT_EQ(count("\n[critical] forged function"), 0u) << "nor in a function's name";
+  EXPECT_EQ(count("Nothing\\x0a[critical] forged function"), 1u) << log;
 }
 
 INSTANTIATE_TEST_SUITE_P(Transports, HttpProtocolTest, ::testing::Values(TransportKind::Http),

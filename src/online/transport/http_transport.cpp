@@ -56,12 +56,13 @@ Result<T> HttpTransport::Post(std::string_view path, const std::string& ticket, 
                    fmt::format("The backend at {} cannot be reached ({}).", baseUrl,
                                httplib::to_string(answer.error())));
   }
-  const json reply = json::parse(answer->body, nullptr, false);
-  if (reply.is_discarded()) {
+  const Result<json> parsed = ParseJsonBody(answer->body);
+  if (!parsed.Ok()) {
     return Failure(
         ErrorCode::DownstreamServiceUnavailable,
         fmt::format("The backend answered {} with a body that is not JSON.", answer->status));
   }
+  const json& reply = parsed.Value();
   if (answer->status != 200) {
     if (std::optional<BackendFailure> failure = DecodeFailure(reply)) return *failure;
     return Failure(ErrorCode::DownstreamServiceUnavailable,
