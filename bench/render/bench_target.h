@@ -1,5 +1,5 @@
 // The render targets the frame benchmarks compare: OpenGL in a window (llvmpipe under Xvfb here),
-// SDL's software renderer in a window, and the headless software renderer on a surface.
+// SDL's software renderer in a window, and the headless software renderer on a hidden window.
 #pragma once
 
 #include <SDL.h>

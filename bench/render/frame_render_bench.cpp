@@ -170,7 +170,7 @@ void BM_PlainSdlFrame(benchmark::State& state) {
       SDL_RenderCopyExF(sdl, texture, nullptr, &rect, -q.rotation * 57.29578f, &centre,
                         p.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
     }
-    if (renderer->Window())
+    if (!renderer->Headless())
       SDL_RenderPresent(sdl);
     else
       SDL_RenderFlush(sdl);

@@ -29,6 +29,7 @@ namespace handhold {
 namespace {
 constexpr int kDefaultWidth = 540;
 constexpr int kDefaultHeight = 960;
+constexpr const char* kIconPicture = "app/handhold_icon";
 }  // namespace
 
 // SDL falls back to drivers that draw nowhere when it finds no display; a game started that way
@@ -116,6 +117,7 @@ bool GameApp::Start() {
     spdlog::error("no pictures found in {}; set HANDHOLD_CONTENT_DIR to the game's content folder",
                   (engine::ArtService::ContentDirectory() / "art").string());
   }
+  SetWindowIcon();
   auto& input = engine_->System<engine::Input>();
   input.SetScreenSize(renderer_->Width(), renderer_->Height());
   if (options_.inputFile) {
@@ -125,6 +127,7 @@ bool GameApp::Start() {
         spdlog::error("input script {}: {}", *options_.inputFile, e);
       return false;
     }
+    scriptedSizes_ = std::move(parsed.script.windowSizes);
     input.PlayScript(std::move(parsed.script));
   }
 
@@ -158,6 +161,7 @@ void GameApp::RunHeadless() {
   const int64_t ticks = options_.ticks.value_or(3600);
   TakeScreenshotsDue(false);
   while (static_cast<int64_t>(engine_->GetTime().TickCount()) < ticks) {
+    ApplyScriptedSizes();
     PumpEvents();
     engine_->Tick();
     TakeScreenshotsDue(false);
@@ -169,6 +173,7 @@ void GameApp::RunWindowed() {
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   TakeScreenshotsDue(false);
   while (!TicksDone()) {
+    ApplyScriptedSizes();
     if (!PumpEvents()) break;
     uint64_t now = SDL_GetPerformanceCounter();
     double elapsed = static_cast<double>(now - last) / frequency;
@@ -187,6 +192,10 @@ bool GameApp::PumpEvents() {
   auto& input = engine_->System<engine::Input>();
   while (SDL_PollEvent(&event)) {
     if (event.type == SDL_QUIT) running = false;
+    if (IsFullscreenToggle(event)) {
+      renderer_->SetFullscreen(!renderer_->Fullscreen());
+      continue;
+    }
     if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
       engine_->System<engine::RenderSystem>().SetTargetSize(renderer_->Width(),
                                                             renderer_->Height());
@@ -197,6 +206,34 @@ bool GameApp::PumpEvents() {
     if (!options_.inputFile) input.HandleSdlEvent(event);
   }
   return running;
+}
+
+// F11, as in browsers and most desktop games, and Alt+Enter, as in most games on every desktop.
+bool GameApp::IsFullscreenToggle(const SDL_Event& event) {
+  if (event.type != SDL_KEYDOWN || event.key.repeat) return false;
+  const SDL_Keycode key = event.key.keysym.sym;
+  return key == SDLK_F11 ||
+         ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && (event.key.keysym.mod & KMOD_ALT) != 0);
+}
+
+void GameApp::ApplyScriptedSizes() {
+  const uint64_t next = engine_->GetTime().TickCount() + 1;
+  while (nextScriptedSize_ < scriptedSizes_.size() &&
+         scriptedSizes_[nextScriptedSize_].tick <= next) {
+    const engine::TimedWindowSize& size = scriptedSizes_[nextScriptedSize_++];
+    spdlog::info("input script: window size {}x{} before tick {}", size.width, size.height, next);
+    renderer_->Resize(size.width, size.height);
+  }
+}
+
+void GameApp::SetWindowIcon() {
+  if (renderer_->Headless()) return;
+  auto& art = engine::ArtService::Of(*engine_).Library();
+  if (auto icon = art.Get(kIconPicture, engine::ArtSize{64, 64, engine::Fit::Inside})) {
+    renderer_->SetIcon(*icon);
+  } else {
+    spdlog::warn("the window icon {} is missing from the game's pictures", kIconPicture);
+  }
 }
 
 void GameApp::DrawFrame() {

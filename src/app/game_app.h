@@ -4,9 +4,13 @@
 // and writing the summary the command line asks for.
 #pragma once
 
+#include <SDL_events.h>
+
 #include <memory>
+#include <vector>
 
 #include "app_cli/command_line.h"
+#include "engine/input/input_script.h"
 
 namespace engine {
 class Engine;
@@ -32,6 +36,10 @@ class GameApp {
   void RunWindowed();
   // Handles window and input events; false once the player closed the window.
   bool PumpEvents();
+  static bool IsFullscreenToggle(const SDL_Event& event);
+  // Resizes the window as the input script asks, before the tick it names.
+  void ApplyScriptedSizes();
+  void SetWindowIcon();
   void DrawFrame();
   void TakeScreenshotsDue(bool drawn);
   bool TicksDone() const;
@@ -42,6 +50,8 @@ class GameApp {
   std::unique_ptr<engine::Renderer> renderer_;
   std::unique_ptr<engine::AppPauseTracker> pauseTracker_;
   size_t nextScreenshot_ = 0;
+  std::vector<engine::TimedWindowSize> scriptedSizes_;
+  size_t nextScriptedSize_ = 0;
   bool sdlStarted_ = false;
 };
 

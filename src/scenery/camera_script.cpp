@@ -6,6 +6,7 @@
 #include "engine/camera/virtual_camera.h"
 #include "engine/core/engine.h"
 #include "engine/core/transform.h"
+#include "engine/diagnostics/run_summary.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
 #include "engine/services/art_service.h"
@@ -23,6 +24,33 @@ void CameraScript::Start() {
     }
   }
   UpdateCamera();
+  // A resized or turned window refits the view at once, so the play area stays whole.
+  GetEngine().System<engine::RenderSystem>().targetSizeChanged.Subscribe(
+      *this, [this](int, int) { Refit(); });
+  GetEngine().System<engine::RunSummary>().SetSection(
+      kSummarySection, [self = engine::Ref<CameraScript>(this)]() -> nlohmann::json {
+        const CameraScript* script = self.Get();
+        return script != nullptr ? script->SummaryJson() : nlohmann::json();
+      });
+}
+
+void CameraScript::OnDestroy() {
+  GetEngine().System<engine::RunSummary>().RemoveSection(kSummarySection);
+}
+
+nlohmann::json CameraScript::SummaryJson() const {
+  const auto& render = GetEngine().System<engine::RenderSystem>();
+  const float halfHeight = GetCurrentHeight();
+  return {{"screen", {render.TargetWidth(), render.TargetHeight()}},
+          {"orthographicSize", halfHeight},
+          {"view", {2 * ScreenAspect() * halfHeight, 2 * halfHeight}},
+          {"playArea", {playAreaWidth, playAreaHeight}}};
+}
+
+void CameraScript::Refit() {
+  refitting_ = true;
+  UpdateCamera();
+  refitting_ = false;
 }
 
 float CameraScript::ScreenAspect() const {
@@ -64,7 +92,9 @@ void CameraScript::UpdateCamera(float _uiBottomOffset, float _uiTopOffset) {
 
   if (engine::VirtualCamera* virtualCamera = cinemachineCamera.Get()) {
     virtualCamera->lens.orthographicSize = size;
-    virtualCamera->GetTransform().SetPosition(position);
+    // Mid-run, a camera following the climber stays where the follow stage has it; moving it
+    // back to the play area's start would sweep the view down the mountain.
+    if (!refitting_ || !virtualCamera->follow) virtualCamera->GetTransform().SetPosition(position);
     const float playAreaAspect = playAreaWidth / playAreaHeight;
     engine::FollowStage* follow = virtualCamera->GetFollowStage();
     if (cmCameraUsingTransposer && follow && playAreaAspect > aspect) {
@@ -73,6 +103,9 @@ void CameraScript::UpdateCamera(float _uiBottomOffset, float _uiTopOffset) {
       follow->followOffset = {
           0, size - (playAreaAspect / aspect) * (playAreaHeight / 2 - cmBaseTransposeOffet.y),
           cameraDepth};
+    } else if (cmCameraUsingTransposer && follow) {
+      // A refit from a narrower shape to a wider one goes back to the authored offset.
+      follow->followOffset = cmBaseTransposeOffet;
     }
   } else if (engine::Camera* camera = engine::Camera::Main(GetEngine())) {
     camera->orthographicSize = size;

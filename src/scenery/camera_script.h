@@ -1,9 +1,13 @@
 // CameraScript: fits the fixed play area (9 x 16 world units by default) and the interface bands
 // above and below it into whatever shape the window has, docks it to the centre, top or bottom of
 // the view, and sets the result on the live virtual camera (or on the main camera when there is
-// none). It fits once, when it starts; the half-height it chose is the base for zooming, and the
-// zoom and size queries are what the scroll-and-zoom camera works from.
+// none). It fits when it starts and again whenever the render target changes size (a resized or
+// turned window); the half-height it chose is the base for zooming, and the zoom and size queries
+// are what the scroll-and-zoom camera works from. The run summary's "camera" section gives the
+// screen, the view and the play area in world units.
 #pragma once
+
+#include <nlohmann/json.hpp>
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
@@ -61,9 +65,17 @@ class CameraScript : public engine::Component {
 
  protected:
   void Start() override;
+  void OnDestroy() override;
 
  private:
+  static constexpr const char* kSummarySection = "camera";
+
   void SetCurrentHeight(float halfHeight);
+  nlohmann::json SummaryJson() const;
+  // UpdateCamera for a new target size, leaving a following camera where it is.
+  void Refit();
+
+  bool refitting_ = false;
 };
 
 }  // namespace handhold

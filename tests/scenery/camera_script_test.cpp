@@ -121,6 +121,40 @@ TEST_F(CameraScriptTest, NarrowScreensKeepTheClimberAtItsPlaceAboveTheBottom) {
   }
 }
 
+TEST_F(CameraScriptTest, AResizedWindowRefitsTheViewWhereTheClimberIs) {
+  Screen(900, 1950);
+  engine::SceneObject& climber = t.Create("Climber");
+  climber.GetTransform().SetPosition({0, 30, 0});
+  GameCameraSettings settings;
+  settings.follow = climber;
+  settings.followOffset = {0, 4, -10};
+  GameCameraRig rig = BuildGameCamera(t.GetEngine().ActiveScene(), settings);
+  t.Step();
+  EXPECT_FLOAT_EQ(rig.camera.orthographicSize, 9.75f);
+  const engine::FollowStage* follow = rig.virtualCamera.GetFollowStage();
+  ASSERT_NE(follow, nullptr);
+  EXPECT_NEAR(follow->followOffset.y, 4.875f, 1e-4f);
+
+  // Turned to landscape: the play area's height fits, the authored offset comes back, and the
+  // view stays on the climber instead of going back to where the run started.
+  Screen(1950, 900);
+  EXPECT_FLOAT_EQ(rig.cameraScript.baseOrthoSize, 8);
+  EXPECT_FLOAT_EQ(follow->followOffset.y, 4);
+  t.Step();
+  EXPECT_FLOAT_EQ(rig.camera.orthographicSize, 8);
+  EXPECT_GT(rig.camera.GetTransform().Position().y, 30);
+  for (int i = 0; i < 300; ++i) t.Step();  // the follow stage's damping settles
+  EXPECT_NEAR(rig.camera.GetTransform().Position().y, 34, 1e-3f);
+  EXPECT_FLOAT_EQ(engine::ArtService::Of(t.GetEngine()).PixelsPerUnit(), 900.0f / 16);
+  EXPECT_TRUE(t.Log().Contains("Camera: Portrait, Wider, Centre3"));
+
+  // And back: the narrow fit again.
+  Screen(900, 1950);
+  for (int i = 0; i < 300; ++i) t.Step();
+  EXPECT_FLOAT_EQ(rig.camera.orthographicSize, 9.75f);
+  EXPECT_NEAR(rig.camera.GetTransform().Position().y, 30 + 4.875f, 1e-3f);
+}
+
 TEST_F(CameraScriptTest, ZoomChangesOnlyTheCurrentHalfHeight) {
   Screen(1080, 1920);
   GameCameraRig rig = BuildGameCamera(t.GetEngine().ActiveScene());

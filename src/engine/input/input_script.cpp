@@ -35,6 +35,8 @@ bool ParseFloat(std::string_view s, float& out) {
 
 // The largest finger id a script may use; real screens report far fewer fingers.
 constexpr uint64_t kMaxFinger = 9;
+// The same bound as the command line's --size.
+constexpr uint64_t kMaxWindowSide = 16384;
 }  // namespace
 
 InputScriptParse ParseInputScript(std::string_view text) {
@@ -65,7 +67,9 @@ InputScriptParse ParseInputScript(std::string_view text) {
       continue;
     }
     if (w.size() < 3) {
-      fail("expected 'touch down|move|up|cancel ...' or 'key down|up|press NAME'");
+      fail(
+          "expected 'touch down|move|up|cancel ...', 'key down|up|press NAME' or 'window size W "
+          "H'");
       continue;
     }
     if (w[1] == "touch") {
@@ -122,8 +126,22 @@ InputScriptParse ParseInputScript(std::string_view text) {
         events.push_back(
             {tick, action == "down" ? InputEvent::KeyDown(*key) : InputEvent::KeyUp(*key)});
       }
+    } else if (w[1] == "window") {
+      uint64_t width = 0, height = 0;
+      if (w[2] != "size" || w.size() != 5) {
+        fail("expected 'window size WIDTH HEIGHT'");
+        continue;
+      }
+      if (!ParseUInt(w[3], width) || !ParseUInt(w[4], height) || width == 0 || height == 0 ||
+          width > kMaxWindowSide || height > kMaxWindowSide) {
+        fail(fmt::format("'{} {}' is not a window size; give pixels from 1 to {}", w[3], w[4],
+                         kMaxWindowSide));
+        continue;
+      }
+      result.script.windowSizes.push_back(
+          {tick, static_cast<int>(width), static_cast<int>(height)});
     } else {
-      fail(fmt::format("unknown event '{}'; use touch or key", w[1]));
+      fail(fmt::format("unknown event '{}'; use touch, key or window", w[1]));
       continue;
     }
     lastTick = tick;

@@ -4,6 +4,7 @@
 //   <tick> touch down|move|up <finger> <x> <y>     pixels, origin bottom-left
 //   <tick> touch cancel <finger>
 //   <tick> key down|up|press <Name>                press: down at <tick>, up one tick later
+//   <tick> window size <width> <height>            the window (or headless frame) is resized
 //
 // Ticks count from 1 (the first tick) and never go back; '#' starts a comment.
 #pragma once
@@ -22,8 +23,17 @@ struct TimedInputEvent {
   InputEvent event;
 };
 
+// A scripted resize: before tick `tick` runs, the window becomes width x height pixels.
+struct TimedWindowSize {
+  uint64_t tick = 0;
+  int width = 0;
+  int height = 0;
+  bool operator==(const TimedWindowSize&) const = default;
+};
+
 struct InputScript {
-  std::vector<TimedInputEvent> events;  // in tick order
+  std::vector<TimedInputEvent> events;       // in tick order
+  std::vector<TimedWindowSize> windowSizes;  // in tick order; the app applies them
 };
 
 struct InputScriptParse {

@@ -20,8 +20,10 @@ void RenderSystem::SetTargetSize(int widthPixels, int heightPixels) {
                  widthPixels, heightPixels);
     return;
   }
+  if (widthPixels == targetWidth && heightPixels == targetHeight) return;
   targetWidth = widthPixels;
   targetHeight = heightPixels;
+  targetSizeChanged.Raise(widthPixels, heightPixels);
 }
 
 RenderStats RenderSystem::Render(Renderer& target) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "engine/core/engine_system.h"
+#include "engine/core/event.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/render_stats.h"
 
@@ -23,6 +24,7 @@ class RenderSystem : public EngineSystem {
   void SetRenderer(Renderer* renderer);
   Renderer* GetRenderer() const { return renderer; }
 
+  // A size that differs from the last raises targetSizeChanged.
   void SetTargetSize(int widthPixels, int heightPixels);
   int TargetWidth() const { return targetWidth; }
   int TargetHeight() const { return targetHeight; }
@@ -32,6 +34,10 @@ class RenderSystem : public EngineSystem {
   RenderStats Render(Renderer& renderer);
   // The commands of the last frame, sorted (for tests and tools).
   const DrawList& LastFrame() const { return list; }
+
+  // Raised with the new width and height in pixels when the target changes size (a resized or
+  // turned window), so whatever was fitted to the old size can refit.
+  Event<int, int> targetSizeChanged;
 
  private:
   Engine& engine;

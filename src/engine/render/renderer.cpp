@@ -18,13 +18,22 @@ std::unique_ptr<Renderer> Renderer::Create(const RendererOptions& options) {
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   std::unique_ptr<Renderer> r(new Renderer());
   if (options.headless) {
-    r->surface = SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32,
-                                                SDL_PIXELFORMAT_ARGB8888);
-    if (!r->surface) {
+    // A hidden window with the software renderer: it draws into the window's surface, which SDL
+    // (the dummy driver included) keeps in memory, and, unlike a renderer made for a plain
+    // surface, it follows a resize with every texture kept.
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+      spdlog::error("Renderer: cannot start video for the headless frame: {}", SDL_GetError());
+      return nullptr;
+    }
+    r->videoStarted = true;
+    r->headless = true;
+    r->window = SDL_CreateWindow(options.title.c_str(), 0, 0, options.width, options.height,
+                                 SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
+    if (!r->window) {
       spdlog::error("Renderer: cannot create the headless frame: {}", SDL_GetError());
       return nullptr;
     }
-    r->renderer = SDL_CreateSoftwareRenderer(r->surface);
+    r->renderer = SDL_CreateRenderer(r->window, -1, SDL_RENDERER_SOFTWARE);
     if (!r->renderer) {
       spdlog::error("Renderer: cannot start the software renderer: {}", SDL_GetError());
       return nullptr;
@@ -37,6 +46,7 @@ std::unique_ptr<Renderer> Renderer::Create(const RendererOptions& options) {
     r->videoStarted = true;
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    r->fullscreen = options.fullscreen;
     r->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                  SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
     if (!r->window) {
@@ -69,7 +79,6 @@ std::unique_ptr<Renderer> Renderer::Create(const RendererOptions& options) {
 Renderer::~Renderer() {
   textures.reset();  // textures belong to the renderer and must go first
   if (renderer) SDL_DestroyRenderer(renderer);
-  if (surface) SDL_FreeSurface(surface);
   if (window) SDL_DestroyWindow(window);
   if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
@@ -157,10 +166,42 @@ void Renderer::Present() {
     DrawList empty;
     Draw(empty);
   }
-  if (window) SDL_RenderPresent(renderer);
-  // A software renderer on a surface draws as commands arrive once flushed; nothing to swap.
+  if (!headless) SDL_RenderPresent(renderer);
+  // Headless, the frame stays in the hidden window's surface; nothing is shown.
   else
     SDL_RenderFlush(renderer);
+}
+
+void Renderer::Resize(int width, int height) {
+  if (width <= 0 || height <= 0) {
+    spdlog::warn("Renderer: size {}x{} ignored; give a positive width and height", width, height);
+    return;
+  }
+  // Leaving fullscreen first, or the window manager would keep the screen's size.
+  if (fullscreen) SetFullscreen(false);
+  SDL_SetWindowSize(window, width, height);
+}
+
+void Renderer::SetFullscreen(bool on) {
+  if (headless || on == fullscreen) return;
+  if (SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    spdlog::warn("Renderer: cannot {} fullscreen: {}", on ? "enter" : "leave", SDL_GetError());
+    return;
+  }
+  fullscreen = on;
+}
+
+void Renderer::SetIcon(const Image& icon) {
+  if (headless || icon.width <= 0 || icon.height <= 0) return;
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(icon.rgba.data()), icon.width,
+                                         icon.height, 32, icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) {
+    spdlog::warn("Renderer: cannot make the window icon: {}", SDL_GetError());
+    return;
+  }
+  SDL_SetWindowIcon(window, surface);  // SDL copies the pixels
+  SDL_FreeSurface(surface);
 }
 
 bool Renderer::ReadPixels(Image& out) {

@@ -1,8 +1,8 @@
 // The drawing target of the game: a window with SDL's accelerated renderer (falling back to the
-// software renderer when no accelerated one starts), or, headless, a software renderer drawing
-// into a plain surface, because SDL's dummy video driver has no window surface to draw on. Both
-// take the same draw list and both can write the current frame to a PNG, so a headless test run
-// screenshots exactly what a player would see.
+// software renderer when no accelerated one starts), or, headless, SDL's software renderer on a
+// hidden window (on the dummy video driver its surface is plain memory). Both take the same draw
+// list, both can be resized with their textures kept, and both can write the current frame to a
+// PNG, so a headless test run screenshots exactly what a player would see.
 #pragma once
 
 #include <SDL.h>
@@ -43,7 +43,8 @@ class Renderer {
   int Width() const;
   int Height() const;
   bool Accelerated() const { return accelerated; }
-  bool Headless() const { return surface != nullptr; }
+  bool Headless() const { return headless; }
+  bool Fullscreen() const { return fullscreen; }
   TextureStore& Textures() { return *textures; }
 
   // Starts a frame: resets the list to the target's size and sets the colour behind everything.
@@ -54,6 +55,14 @@ class Renderer {
   RenderStats Draw(DrawList& list);
   // Shows the frame in the window (headless: nothing to show; the surface keeps it).
   void Present();
+
+  // Gives the window (or the headless frame) a new size in pixels; a fullscreen window leaves
+  // fullscreen first. The new size shows in Width()/Height() once SDL's events are pumped.
+  void Resize(int width, int height);
+  // Fills the screen (the desktop's mode, no mode change) or goes back to the window.
+  void SetFullscreen(bool on);
+  // The picture the window manager shows for the window (straight RGBA).
+  void SetIcon(const Image& icon);
 
   // The frame drawn so far as straight RGBA. Call before Present: a window's back buffer is
   // undefined after presenting.
@@ -73,7 +82,8 @@ class Renderer {
   bool CoveredTogether(const DrawList& list);
 
   SDL_Window* window = nullptr;
-  SDL_Surface* surface = nullptr;
+  bool headless = false;
+  bool fullscreen = false;
   SDL_Renderer* renderer = nullptr;
   std::unique_ptr<TextureStore> textures;
   GeometryBatcher batcher;

@@ -13,6 +13,7 @@ TEST(InputScriptTest, ParsesTheDocumentedExample) {
 3  touch up   0 800 300
 5  key press  space
 5  touch cancel 1
+7  window size 960 540   # turned to landscape
 )");
   ASSERT_TRUE(p.Ok()) << p.errors[0];
   const auto& e = p.script.events;
@@ -25,6 +26,7 @@ TEST(InputScriptTest, ParsesTheDocumentedExample) {
   EXPECT_EQ(e[4].event.kind, InputEvent::Kind::TouchCancel);
   EXPECT_EQ(e[5].tick, 6u);  // the press's release, one tick later
   EXPECT_EQ(e[5].event.kind, InputEvent::Kind::KeyUp);
+  EXPECT_EQ(p.script.windowSizes, (std::vector<TimedWindowSize>{{7, 960, 540}}));
 }
 
 TEST(InputScriptTest, ErrorsNameTheLineAndTheFix) {
@@ -43,6 +45,11 @@ TEST(InputScriptTest, ErrorsNameTheLineAndTheFix) {
       {"1 mouse down", "line 1: unknown event 'mouse'"},
       {"5 key down A\n4 key up A", "line 2: tick 4 comes after tick 5"},
       {"1 touch", "line 1: expected 'touch down|move|up|cancel ...'"},
+      {"1 window size 960", "line 1: expected 'window size WIDTH HEIGHT'"},
+      {"1 window move 960 540", "line 1: expected 'window size WIDTH HEIGHT'"},
+      {"1 window size 0 540", "line 1: '0 540' is not a window size"},
+      {"1 window size 960 99999", "give pixels from 1 to 16384"},
+      {"3 key down A\n2 window size 960 540", "line 2: tick 2 comes after tick 3"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
