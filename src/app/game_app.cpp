@@ -61,7 +61,19 @@ int GameApp::Run() {
   } else {
     RunWindowed();
   }
-  return WriteSummary() ? 0 : 1;
+  const bool shotsTaken = CheckScreenshotsTaken();
+  // A screenshot that was asked for and not written fails the run just as a lost summary does.
+  return WriteSummary() && shotsTaken ? 0 : 1;
+}
+
+bool GameApp::CheckScreenshotsTaken() {
+  const auto tick = static_cast<int64_t>(engine_->GetTime().TickCount());
+  for (const auto& shot : options_.screenshots) {
+    if (shot.file.empty()) continue;  // taken
+    spdlog::error("screenshot of tick {} was not taken: the run ended at tick {}", shot.tick, tick);
+    screenshotFailed_ = true;
+  }
+  return !screenshotFailed_;
 }
 
 bool GameApp::Start() {
@@ -253,7 +265,11 @@ void GameApp::TakeScreenshotsDue(bool drawn) {
     if (renderer_->SaveScreenshot(shot.file)) {
       spdlog::info("screenshot of tick {} written to {}", tick, shot.file);
     } else {
-      spdlog::error("screenshot of tick {} could not be written to {}", tick, shot.file);
+      spdlog::error(
+          "screenshot of tick {} could not be written to {}; check that its folder exists and is "
+          "writable",
+          tick, shot.file);
+      screenshotFailed_ = true;
     }
     shot.file.clear();  // taken
   }

@@ -44,6 +44,8 @@ class GameApp {
   void TakeScreenshotsDue(bool drawn);
   bool TicksDone() const;
   bool WriteSummary() const;
+  // False (each logged) when a screenshot asked for could not be written or was never reached.
+  bool CheckScreenshotsTaken();
 
   CommandLine options_;
   std::unique_ptr<engine::Engine> engine_;
@@ -53,6 +55,7 @@ class GameApp {
   std::vector<engine::TimedWindowSize> scriptedSizes_;
   size_t nextScriptedSize_ = 0;
   bool sdlStarted_ = false;
+  bool screenshotFailed_ = false;
 };
 
 }  // namespace handhold

@@ -1,4 +1,6 @@
 // handhold: the game. See `handhold --help` and README.md.
+#include <spdlog/common.h>
+
 #include <cstdio>
 
 #include "app/game_app.h"
@@ -20,7 +22,8 @@ int main(int argc, char** argv) {
     std::printf("handhold %s\n", handhold::BuildVersion());
     return 0;
   }
-  if (!engine::SetupLogging(options.logFile.value_or(""))) {
+  if (!engine::SetupLogging(options.logFile.value_or(""),
+                            spdlog::level::from_str(options.logLevel))) {
     std::fprintf(stderr, "handhold: cannot open the log file %s; logging to the console only\n",
                  options.logFile->c_str());
   }

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <charconv>
+#include <filesystem>
 #include <functional>
 #include <span>
 #include <string_view>
+#include <system_error>
 
 #include "engine/platform/iso8601.h"
 #include "engine/platform/url_opener.h"
@@ -17,6 +19,7 @@ namespace {
 
 constexpr int64_t kMaxTicks = int64_t{1} << 40;  // far beyond any run, well inside the counter
 constexpr int kMaxWindowSide = 16384;
+constexpr std::string_view kLogLevels[] = {"trace", "debug", "info", "warn", "error"};
 
 std::string Problem(std::string_view what) {
   return fmt::format("handhold: {}\nRun handhold --help for the list of options.", what);
@@ -98,7 +101,14 @@ const std::vector<Option>& Options() {
       {"--now", "ISO-8601",
        "Start the clocks at this instant, e.g. 2026-03-01T09:30:00Z, and run on.",
        [](CommandLine& c, std::string_view v) -> std::string {
-         auto t = engine::ParseIso8601(v);
+         engine::Iso8601Problem problem = engine::Iso8601Problem::None;
+         auto t = engine::ParseIso8601(v, &problem);
+         if (problem == engine::Iso8601Problem::OutOfRange) {
+           return fmt::format(
+               "--now wants an instant from {} to {}, the span the clock holds; got '{}'",
+               engine::FormatIso8601Utc(engine::EarliestIso8601Instant()),
+               engine::FormatIso8601Utc(engine::LatestIso8601Instant()), v);
+         }
          if (!t) {
            return fmt::format(
                "--now wants a date and time with a zone, such as 2026-03-01T09:30:00Z or "
@@ -136,7 +146,13 @@ const std::vector<Option>& Options() {
          return {};
        }},
       {"--input", "FILE", "Play the timed touches and keys of the input script FILE.",
-       [](CommandLine& c, std::string_view v) { return SetPath(c.inputFile, "--input", v); }},
+       [](CommandLine& c, std::string_view v) -> std::string {
+         std::error_code ec;
+         if (!v.empty() && std::filesystem::is_directory(std::filesystem::path(v), ec)) {
+           return fmt::format("--input wants an input script file; '{}' is a folder", v);
+         }
+         return SetPath(c.inputFile, "--input", v);
+       }},
       {"--summary", "FILE",
        "At exit, write the run as JSON to FILE (figures, player data, state hash).",
        [](CommandLine& c, std::string_view v) { return SetPath(c.summaryFile, "--summary", v); }},
@@ -155,6 +171,17 @@ const std::vector<Option>& Options() {
        }},
       {"--log", "FILE", "Also write the log to FILE (appended).",
        [](CommandLine& c, std::string_view v) { return SetPath(c.logFile, "--log", v); }},
+      {"--log-level", "LEVEL",
+       "Write log lines of LEVEL and above: trace, debug, info (the default), warn or error.",
+       [](CommandLine& c, std::string_view v) -> std::string {
+         for (std::string_view level : kLogLevels) {
+           if (v == level) {
+             c.logLevel = std::string(v);
+             return {};
+           }
+         }
+         return fmt::format("--log-level wants trace, debug, info, warn or error; got '{}'", v);
+       }},
   };
   return options;
 }

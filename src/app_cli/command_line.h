@@ -40,6 +40,7 @@ struct CommandLine {
   std::optional<std::string> summaryFile;
   std::vector<ScreenshotRequest> screenshots;  // in the order given
   std::optional<std::string> logFile;
+  std::string logLevel = "info";  // trace, debug, info, warn or error
 
   // Empty when the arguments were good; otherwise the message to print on standard error.
   std::string error;

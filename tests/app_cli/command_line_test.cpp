@@ -29,6 +29,7 @@ TEST(CommandLine, NoArgumentsMeansTheDefaults) {
   EXPECT_FALSE(c.size || c.dataDir || c.backendUrl || c.now || c.scene || c.mode || c.ticks ||
                c.inputFile || c.summaryFile || c.logFile);
   EXPECT_TRUE(c.screenshots.empty());
+  EXPECT_EQ(c.logLevel, "info");
 }
 
 TEST(CommandLine, ReadsEveryOptionInBothSpellings) {
@@ -66,6 +67,12 @@ TEST(CommandLine, ReadsEveryOptionInBothSpellings) {
       {{"--input", "run.txt"}, [](auto& c) { EXPECT_EQ(c.inputFile, "run.txt"); }},
       {{"--summary=out.json"}, [](auto& c) { EXPECT_EQ(c.summaryFile, "out.json"); }},
       {{"--log", "game.log"}, [](auto& c) { EXPECT_EQ(c.logFile, "game.log"); }},
+      {{"--log-level", "debug"}, [](auto& c) { EXPECT_EQ(c.logLevel, "debug"); }},
+      {{"--log-level=trace"}, [](auto& c) { EXPECT_EQ(c.logLevel, "trace"); }},
+      {{"--log-level", "warn"}, [](auto& c) { EXPECT_EQ(c.logLevel, "warn"); }},
+      {{"--log-level", "error"}, [](auto& c) { EXPECT_EQ(c.logLevel, "error"); }},
+      {{"--now", "2261-12-31T23:59:59Z"},
+       [](auto& c) { EXPECT_EQ(c.now, engine::ParseIso8601("2261-12-31T23:59:59Z")); }},
       // A value may start with a dash, or even look like an option when written with '='.
       {{"--log=--odd-name"}, [](auto& c) { EXPECT_EQ(c.logFile, "--odd-name"); }},
       {{"--input", "-"}, [](auto& c) { EXPECT_EQ(c.inputFile, "-"); }},
@@ -127,6 +134,15 @@ TEST(CommandLine, BadArgumentsNameTheArgumentAndTheFix) {
       {{"--mode", "2"}, "got '2'"},
       {{"--now", "2026-03-01T09:30:00"}, "--now wants a date and time with a zone"},
       {{"--now", "yesterday"}, "got 'yesterday'"},
+      // Past the clock's span the date would wrap round to another one.
+      {{"--now", "2262-01-01T00:00:00Z"},
+       "--now wants an instant from 1678-01-01T00:00:00Z to 2261-12-31T23:59:59Z"},
+      {{"--now", "1600-03-01T09:30:00Z"}, "got '1600-03-01T09:30:00Z'"},
+      {{"--input", "/"}, "--input wants an input script file; '/' is a folder"},
+      {{"--input", "."}, "'.' is a folder"},
+      {{"--log-level", "verbose"},
+       "--log-level wants trace, debug, info, warn or error; got 'verbose'"},
+      {{"--log-level", "INFO"}, "got 'INFO'"},
       {{"--backend", "localhost:8080"}, "--backend wants an http:// or https:// address"},
       {{"--backend", "file:///etc/passwd"}, "got 'file:///etc/passwd'"},
       {{"--screenshot", "menu.png"}, "--screenshot wants TICK:FILE"},
@@ -169,7 +185,7 @@ TEST(CommandLine, HelpListsEveryOptionWithAnExplanation) {
   for (const char* option :
        {"--help", "--version", "--fullscreen", "--size WxH", "--data-dir DIR", "--backend URL",
         "--now ISO-8601", "--headless", "--scene NAME", "--mode MODE", "--ticks N", "--input FILE",
-        "--summary FILE", "--screenshot TICK:FILE", "--log FILE"}) {
+        "--summary FILE", "--screenshot TICK:FILE", "--log FILE", "--log-level LEVEL"}) {
     size_t at = help.find(std::string("  ") + option + " ");
     ASSERT_NE(at, std::string::npos) << option << "\n" << help;
     std::string line = help.substr(at, help.find('\n', at) - at);

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "e2e/game_process.h"
 
@@ -17,7 +18,10 @@ TEST(GameCommandLine, BadArgumentsExitWithTwoAndNameTheArgument) {
     std::string mentioned;
   };
   for (const Case& c : {Case{{"--bogus"}, "--bogus"}, Case{{"--ticks", "many"}, "--ticks"},
-                        Case{{"--size", "10"}, "--size"}}) {
+                        Case{{"--size", "10"}, "--size"},
+                        Case{{"--now", "2300-01-01T00:00:00Z"}, "the span the clock holds"},
+                        Case{{"--input", game.Dir().string()}, "is a folder"},
+                        Case{{"--log-level", "loud"}, "--log-level"}}) {
     GameRun run = game.Run(c.args);
     EXPECT_EQ(run.exitCode, 2) << c.args[0];
     EXPECT_NE(run.output.find(c.mentioned), std::string::npos) << run.output;
@@ -53,6 +57,56 @@ TEST(GameCommandLine, WithoutADisplayItSaysSoAndExitsInsteadOfPlayingUnseen) {
   // The same machine runs it headless.
   GameRun headless = game.RunHeadless({"--scene", "hello", "--ticks", "2"});
   EXPECT_EQ(headless.exitCode, 0) << headless.output;
+}
+
+// Both ways a screenshot can be lost fail the run, with the summary still written.
+TEST(GameHeadless, AScreenshotNotWrittenFailsTheRun) {
+  GameProcess game;
+  struct Case {
+    std::string shot;
+    std::string mustSay;
+  };
+  const Case cases[] = {
+      {"5:" + (game.Dir() / "no-such-folder" / "shot.png").string(),
+       "screenshot of tick 5 could not be written to " +
+           (game.Dir() / "no-such-folder" / "shot.png").string()},
+      {"50:" + (game.Dir() / "late.png").string(),
+       "screenshot of tick 50 was not taken: the run ended at tick 10"},
+  };
+  for (const Case& c : cases) {
+    GameRun run = game.RunHeadless({"--scene", "hello", "--ticks", "10", "--screenshot", c.shot});
+    EXPECT_EQ(run.exitCode, 1) << c.shot;
+    EXPECT_NE(run.output.find(c.mustSay), std::string::npos) << run.output;
+    EXPECT_EQ(run.summary.value("ticks", 0), 10) << c.shot;
+  }
+}
+
+// The terrain spawner's developer lines are written at debug level: --log-level lets them through.
+TEST(GameHeadless, LogLevelDecidesWhichLinesReachTheLog) {
+  GameProcess game;
+  struct Case {
+    std::vector<std::string> level;
+    bool debugLines;
+    bool infoLines;
+  };
+  const Case cases[] = {{{}, false, true},
+                        {{"--log-level", "debug"}, true, true},
+                        {{"--log-level=trace"}, true, true},
+                        {{"--log-level", "warn"}, false, false}};
+  for (const Case& c : cases) {
+    const auto log = game.Dir() / "game.log";
+    std::filesystem::remove(log);
+    std::vector<std::string> args = {"--scene", "GameScene", "--ticks",
+                                     "30",      "--log",     log.string()};
+    args.insert(args.end(), c.level.begin(), c.level.end());
+    GameRun run = game.RunHeadless(args);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::ifstream in(log);
+    const std::string text{std::istreambuf_iterator<char>(in), {}};
+    const std::string what = c.level.empty() ? "default" : c.level.back();
+    EXPECT_EQ(text.find("[debug] spawn dif terrain") != std::string::npos, c.debugLines) << what;
+    EXPECT_EQ(text.find("[info]") != std::string::npos, c.infoLines) << what;
+  }
 }
 
 TEST(GameCommandLine, UnknownSceneIsRefused) {

@@ -4,12 +4,13 @@
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
 namespace engine {
 
-bool SetupLogging(const std::string& logFile) {
+bool SetupLogging(const std::string& logFile, spdlog::level::level_enum level) {
   std::vector<spdlog::sink_ptr> sinks;
   sinks.push_back(std::make_shared<spdlog::sinks::stderr_color_sink_mt>());
   std::string fileError;
@@ -23,9 +24,9 @@ bool SetupLogging(const std::string& logFile) {
   }
   auto logger = std::make_shared<spdlog::logger>("handhold", sinks.begin(), sinks.end());
   logger->set_pattern(kLogPattern);
-  logger->set_level(spdlog::level::info);
+  logger->set_level(level);
   // Flushed line by line: tools and tests read the --log file of a run that may be killed.
-  logger->flush_on(spdlog::level::info);
+  logger->flush_on(std::min(level, spdlog::level::info));
   spdlog::set_default_logger(logger);
   if (!fileError.empty()) {
     spdlog::error(

@@ -2,6 +2,8 @@
 // console and, when asked, in a file. Call once at start-up, before anything logs.
 #pragma once
 
+#include <spdlog/common.h>
+
 #include <string>
 
 namespace engine {
@@ -10,7 +12,9 @@ namespace engine {
 inline constexpr const char* kLogPattern = "[%Y-%m-%d %H:%M:%S.%e] [%l] %v";
 
 // Makes the default logger write to standard error and, when logFile is not empty, also to that
-// file (appended). Returns false when the file cannot be opened; the console keeps logging then.
-bool SetupLogging(const std::string& logFile = "");
+// file (appended), every line of `level` and above. Returns false when the file cannot be opened;
+// the console keeps logging then.
+bool SetupLogging(const std::string& logFile = "",
+                  spdlog::level::level_enum level = spdlog::level::info);
 
 }  // namespace engine

@@ -62,7 +62,21 @@ std::string Format(const CivilTime& c) {
 
 }  // namespace
 
-std::optional<TimePoint> ParseIso8601(std::string_view text) {
+// Whole years well inside the 64-bit nanoseconds since 1970 that a TimePoint holds (late 1677 to
+// early 2262), so that a clock started at either end can run on for months without overflowing.
+TimePoint EarliestIso8601Instant() {
+  using namespace std::chrono;
+  return sys_days{year{1678} / January / 1};
+}
+
+TimePoint LatestIso8601Instant() {
+  using namespace std::chrono;
+  return sys_days{year{2261} / December / 31} + hours{23} + minutes{59} + seconds{59};
+}
+
+namespace {
+
+std::optional<TimePoint> ParseInRange(std::string_view text, Iso8601Problem* problem) {
   Reader r(text);
   CivilTime c;
   if (!r.Digits(4, c.year) || !r.Take('-') || !r.Digits(2, c.month) || !r.Take('-') ||
@@ -105,7 +119,29 @@ std::optional<TimePoint> ParseIso8601(std::string_view text) {
   if (!ValidDate(c.year, c.month, c.day) || c.hour > 23 || c.minute > 59 || c.second > 59) {
     return std::nullopt;
   }
+  // Whole seconds cannot overflow for four-digit years; nanoseconds can.
+  using namespace std::chrono;
+  const auto wholeSeconds =
+      sys_days{year_month_day{year{c.year}, month{static_cast<unsigned>(c.month)},
+                              day{static_cast<unsigned>(c.day)}}}
+          .time_since_epoch() +
+      hours{c.hour} + minutes{c.minute} + seconds{c.second} - seconds{c.utcOffsetSeconds};
+  // Compared in seconds: in nanoseconds the far side would overflow.
+  if (wholeSeconds < duration_cast<seconds>(EarliestIso8601Instant().time_since_epoch()) ||
+      wholeSeconds > duration_cast<seconds>(LatestIso8601Instant().time_since_epoch())) {
+    if (problem) *problem = Iso8601Problem::OutOfRange;
+    return std::nullopt;
+  }
   return c.ToTimePoint();
+}
+
+}  // namespace
+
+std::optional<TimePoint> ParseIso8601(std::string_view text, Iso8601Problem* problem) {
+  if (problem) *problem = Iso8601Problem::Malformed;
+  std::optional<TimePoint> t = ParseInRange(text, problem);
+  if (t && problem) *problem = Iso8601Problem::None;
+  return t;
 }
 
 std::string FormatIso8601Utc(TimePoint t) {

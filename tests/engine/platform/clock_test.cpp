@@ -63,6 +63,10 @@ TEST(Iso8601, ParsesTheFormsTheCommandLineAccepts) {
       {"2025-01-01T00:30:00+01:00", At(2024, 12, 31, 23, 30)},
       {"2024-02-29T12:00:00Z", At(2024, 2, 29, 12)},
       {"1969-12-31T23:59:59Z", At(1969, 12, 31, 23, 59, 59)},
+      // The ends of the span the clock holds.
+      {"1678-01-01T00:00:00Z", At(1678, 1, 1)},
+      {"1678-01-01T01:00:00+01:00", At(1678, 1, 1)},
+      {"2261-12-31T23:59:59.999999999Z", At(2261, 12, 31, 23, 59, 59) + nanoseconds(999999999)},
   };
   for (const Case& c : cases) {
     auto parsed = ParseIso8601(c.text);
@@ -78,8 +82,27 @@ TEST(Iso8601, RefusesMalformedOrZonelessTimes) {
         "2026-03-01T24:00:00Z", "2026-03-01T09:60:00Z", "2026-03-01T09:30:60Z",
         "2026-03-01T09:30:00.Z", "2026-03-01T09:30:00+24:00", "2026-03-01T09:30:00+01:60",
         "2026-03-01T09:30:00+1", "2026-03-01T09:30:00Zjunk", "tomorrow", "+2026-03-01T09:30Z"}) {
-    EXPECT_FALSE(ParseIso8601(text).has_value()) << text;
+    Iso8601Problem problem = Iso8601Problem::None;
+    EXPECT_FALSE(ParseIso8601(text, &problem).has_value()) << text;
+    EXPECT_EQ(problem, Iso8601Problem::Malformed) << text;
   }
+}
+
+// Beyond about 1677 and 2262 the system clock's nanoseconds would wrap to another date.
+TEST(Iso8601, RefusesInstantsTheClockCannotHold) {
+  for (const char* text :
+       {"2262-01-01T00:00:00Z", "1677-12-31T23:59:59Z", "2261-12-31T23:30:00-01:00",
+        "1678-01-01T00:30:00+01:00", "9999-12-31T23:59:59Z", "0000-01-01T00:00:00Z",
+        "2300-06-01T12:00:00Z"}) {
+    Iso8601Problem problem = Iso8601Problem::None;
+    EXPECT_FALSE(ParseIso8601(text, &problem).has_value()) << text;
+    EXPECT_EQ(problem, Iso8601Problem::OutOfRange) << text;
+  }
+  Iso8601Problem problem = Iso8601Problem::Malformed;
+  EXPECT_TRUE(ParseIso8601("2026-03-01T09:30:00Z", &problem));
+  EXPECT_EQ(problem, Iso8601Problem::None);
+  EXPECT_EQ(FormatIso8601Utc(EarliestIso8601Instant()), "1678-01-01T00:00:00Z");
+  EXPECT_EQ(FormatIso8601Utc(LatestIso8601Instant()), "2261-12-31T23:59:59Z");
 }
 
 TEST(Iso8601, FormatsUtcAndLocalAndReadsItsOwnOutputBack) {
