@@ -99,6 +99,12 @@ void PlayerCharacter::ResetPlayer() {
   if (SimpleTimer* ticker = StaminaSpeedIncreaseChecker.Get()) ticker->StartTimer();
 }
 
+void PlayerCharacter::RestartAtHeight(float heightClimbed) {
+  ResetPlayer();
+  GetTransform().SetPosition(startPos + engine::Vec3{0, heightClimbed, 0});
+  climbedHeight = heightClimbed;
+}
+
 void PlayerCharacter::Update() {
   if (!RunActive()) return;
   const float dt = GetTime().DeltaTime();

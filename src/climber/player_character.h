@@ -133,6 +133,9 @@ class PlayerCharacter : public engine::Component {
 
   // ---- run
   void ResetPlayer();
+  // ResetPlayer, then stands the climber heightClimbed above its start (the tutorial's restart
+  // after a fall).
+  void RestartAtHeight(float heightClimbed);
   void HitGround();
   void PlayerDead();
   void MountainFullyClimbed();

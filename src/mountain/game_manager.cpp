@@ -23,6 +23,8 @@
 #include "mountain/object_spawner.h"
 #include "mountain/powerup_timer.h"
 #include "mountain/run_figures.h"
+#include "mountain/tutorial_manager.h"
+#include "mountain/tutorial_trigger.h"
 #include "mountain/wind.h"
 #include "scenery/background_manager.h"
 
@@ -112,6 +114,11 @@ void GameManager::HandOutReferences() {
   PlayerCharacter* player = Player();
   BackgroundManager::playerCharacter = player;
   DifficultTerrainSpawner::playerCharacter = player;
+  if (CurrentMode() == GameMode::Tutorial) {
+    TutorialManager::objectSpawner = spawner;
+    TutorialManager::terrainSpawner = terrainSpawner;
+    TutorialManager::playerCharacter = player;
+  }
   if (player == nullptr) return;
   player->gameManager = this;
   if (CurrentMode() == GameMode::Tutorial) player->allowFlings = false;
@@ -153,6 +160,11 @@ void GameManager::StartNewGame() {
 }
 
 void GameManager::GameOver(bool fixedHeightGameComplete) {
+  // A fall in the tutorial is no completion: the climber tries again from the section below.
+  if (CurrentMode() == GameMode::Tutorial) {
+    TutorialManager* tutorial = TutorialTrigger::tutorialManager.Get();
+    if (tutorial != nullptr && tutorial->RestartFromSectionBelowClimber()) return;
+  }
   if (const PlayerCharacter* player = Player()) {
     gameOverHeightClimbed = player->GetHeightClimbed();
     gameOverTimeTaken = player->climbedDuration;

@@ -13,6 +13,7 @@
 #include "content/game/game_sounds.h"
 #include "content/game/ground_art.h"
 #include "content/game/next_run_key.h"
+#include "content/tutorial/tutorial_sections.h"
 #include "core/main.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
@@ -136,6 +137,7 @@ void BuildGameScene(engine::Scene& scene) {
                sounds.Effect("herb"), sounds.Effect("powerup"), sounds.Effect("wind")});
 
   const TerrainTemplates terrain = RegisterTerrainTemplates(engine);
+  const TutorialSections tutorial = RegisterTutorialSections(engine);
 
   AddFloor(scene);
   AddGround(scene);
@@ -157,6 +159,7 @@ void BuildGameScene(engine::Scene& scene) {
 
     gameManager.backgroundManager = &BuildBackground(scene, {.position = Layout::kClimberStart});
     gameManager.terrainSpawner = &BuildDifficultTerrainSpawner(engine, terrain, view);
+    BuildTutorialManager(scene, tutorial);
   });
 }
 

@@ -5,6 +5,7 @@
 #include "climber/player_character.h"
 #include "content/game/game_scene.h"
 #include "content/game/main_game_instance.h"
+#include "content/scenes/course_scene.h"
 #include "content/scenes/falling_rocks_scene.h"
 #include "content/scenes/hello_scene.h"
 #include "content/showcase/showcase_scene.h"
@@ -32,6 +33,7 @@ void RegisterContent(engine::Engine& engine) {
   engine.Scenes().Register(kHelloSceneName, BuildHelloScene);
   engine.Scenes().Register(kFallingRocksSceneName, BuildFallingRocksScene);
   engine.Scenes().Register(kShowcaseSceneName, BuildShowcaseScene);
+  engine.Scenes().Register(kCourseSceneName, BuildCourseScene);
 }
 
 bool StartContent(engine::Engine& engine, const LaunchOptions& options, std::string* error) {
