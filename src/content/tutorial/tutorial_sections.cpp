@@ -114,7 +114,7 @@ const std::array<TutorialLesson, kTutorialStepCount>& TutorialLessons() {
       {Step::Rocks,
        44,
        "LOOK OUT!",
-       "Rocks fall from above and hurt. Dodge them! Your health is the green bar at the top.",
+       "Rocks fall from above and hurt. Dodge them! Your health is the red bar at the top.",
        6,
        {2}},
       {Step::Herbs,
