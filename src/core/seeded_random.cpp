@@ -11,8 +11,8 @@ namespace {
 constexpr int32_t kMBig = 2147483647;
 constexpr int32_t kMSeed = 161803398;
 
-// The reference generator relies on unchecked 32-bit overflow; C++ signed overflow is undefined,
-// so the subtraction goes through unsigned arithmetic.
+// The generator's subtractions wrap modulo 2^32 (two's complement); C++ signed overflow is
+// undefined, so they go through unsigned arithmetic.
 int32_t WrappingSub(int32_t a, int32_t b) {
   return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
 }

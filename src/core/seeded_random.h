@@ -1,6 +1,7 @@
 // SeededRandom: Knuth's subtractive generator with the seeding and draw rules every player's copy
 // of the game must share, so that the same seed gives the same mountain on every device. All
-// arithmetic is signed 32-bit and wraps, exactly as the reference generator does.
+// arithmetic is signed 32-bit and wraps modulo 2^32 on overflow, and a negative table entry or draw
+// has 2147483647 added once; any other rounding or range would give another mountain.
 #pragma once
 
 #include <array>

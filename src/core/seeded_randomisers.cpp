@@ -11,8 +11,9 @@ namespace handhold {
 
 namespace {
 
-// Seeds are bounded by halving, so only large negative values can leave the int range; they
-// saturate, as the reference platform's conversion does.
+// The seed is x rounded down. Seeds are bounded by halving, so only large negative values can
+// leave the int range: they become INT32_MIN (as does NaN), anything above it INT32_MAX, never a
+// value wrapped round to the other sign.
 int32_t FloorToInt(float x) {
   double floored = std::floor(static_cast<double>(x));
   if (!(floored >= static_cast<double>(INT32_MIN))) return INT32_MIN;

@@ -7,8 +7,9 @@ namespace handhold {
 
 namespace {
 
-// Decodes UTF-8 into UTF-16 code units, calling fold for each. Malformed bytes become U+FFFD, as
-// a text decoder would hand them to the reference implementation.
+// Decodes UTF-8 into UTF-16 code units, calling fold for each: a code point above U+FFFF folds as
+// its two surrogates, and each byte that does not start a well-formed sequence folds as one
+// U+FFFD, decoding going on at the next byte.
 template <typename Fold>
 void ForEachUtf16Unit(std::string_view s, Fold fold) {
   size_t i = 0;

@@ -1,4 +1,4 @@
-// The seeded generators must reproduce the reference draws exactly: players compare results on
+// The seeded generators must give exactly these draws on every device: players compare results on
 // shared leaderboards, so one differing draw means a different mountain.
 #include <array>
 #include <climits>
@@ -15,7 +15,7 @@
 namespace handhold {
 namespace {
 
-TEST(SeededRandom, SeedZeroGivesTheReferenceRawSamples) {
+TEST(SeededRandom, SeedZeroGivesItsKnownFirstRawSamples) {
   SeededRandom generator(0);
   EXPECT_EQ(generator.InternalSample(), 1559595546);
   EXPECT_EQ(generator.InternalSample(), 1755192844);
@@ -34,13 +34,13 @@ TEST(SeededRandom, NegativeSeedMatchesItsMagnitude) {
 }
 
 TEST(SeededRandom, EqualBoundsReturnMinAndStillConsumeASample) {
-  SeededRandom drawn(42), reference(42);
+  SeededRandom drawn(42), oneSampleOn(42);
   EXPECT_EQ(drawn.NextInt(5, 5), 5);
-  reference.InternalSample();
-  EXPECT_EQ(drawn, reference);
+  oneSampleOn.InternalSample();
+  EXPECT_EQ(drawn, oneSampleOn);
 }
 
-TEST(SimpleMathSeed, StringsGiveTheirReferenceIntegers) {
+TEST(SimpleMathSeed, StringsGiveTheirKnownIntegers) {
   struct Case {
     const char* text;
     int32_t seed;
@@ -52,7 +52,8 @@ TEST(SimpleMathSeed, StringsGiveTheirReferenceIntegers) {
 }
 
 TEST(SimpleMathSeed, FoldsUtf16CodeUnits) {
-  // "é" is one UTF-16 unit (233); "😀" is two (a surrogate pair), as the reference counts them.
+  // The fold runs over UTF-16 code units, not bytes or code points: "é" is one unit (233), "😀"
+  // two (its surrogate pair).
   auto fold = [](std::initializer_list<uint32_t> units) {
     uint32_t r = 0;
     for (uint32_t c : units) {
