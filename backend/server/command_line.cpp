@@ -40,7 +40,10 @@ std::string ServerUsage() {
          "  --listen HOST:PORT            address to serve on (default 127.0.0.1:8787; port 0\n"
          "                                picks a free one, printed at start)\n"
          "  --db FILE                     SQLite database (default handhold-backend.sqlite3)\n"
-         "  --threads N                   HTTP worker threads (default 64)\n"
+         "  --threads N                   worker threads for the service (default 64)\n"
+         "  --network-threads N           threads that serve the connections (default 2)\n"
+         "  --max-connections N           open connections at most; more get a 503 (default "
+         "20000)\n"
          "  --max-body-bytes N            largest request body accepted (default 16384)\n"
          "  --requests-per-minute N       requests per account, 0 for none (default 120)\n"
          "  --updates-per-minute N        statistic updates per account, 0 for none (default 30)\n"
@@ -125,6 +128,16 @@ std::variant<ServerCommand, std::string> ParseServerCommandLine(
       if (auto error = needValue()) return *error;
       if (!ParseInt(value, 1, 4096, number)) return "--threads wants a number from 1 to 4096";
       command.http.threads = number;
+    } else if (arg == "--network-threads") {
+      if (auto error = needValue()) return *error;
+      if (!ParseInt(value, 1, 256, number)) return "--network-threads wants a number from 1 to 256";
+      command.http.networkThreads = number;
+    } else if (arg == "--max-connections") {
+      if (auto error = needValue()) return *error;
+      if (!ParseInt(value, 1, 1'000'000, number)) {
+        return "--max-connections wants a number from 1 to 1000000";
+      }
+      command.http.maxConnections = number;
     } else if (arg == "--max-body-bytes") {
       if (auto error = needValue()) return *error;
       if (!ParseInt(value, 256, 1 << 24, number)) return "--max-body-bytes wants 256 to 16777216";

@@ -1,147 +1,188 @@
 #include "backend/server/http_server.h"
 
-#include <httplib.h>
-#include <sys/socket.h>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/strand.hpp>
+#include <boost/asio/thread_pool.hpp>
+#include <mutex>
+#include <thread>
+#include <unordered_map>
+#include <vector>
 
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
 #include "backend/protocol/json_codec.h"
-#include "backend/protocol/log_text.h"
-#include "backend/service/endpoint_table.h"
+#include "backend/server/http_session.h"
 
 namespace handhold::backend {
 
-namespace {
+namespace net = boost::asio;
+using net::ip::tcp;
 
-std::string_view TicketOf(const httplib::Request& request) {
-  static constexpr std::string_view kBearer = "Bearer ";
-  auto it = request.headers.find("Authorization");
-  if (it == request.headers.end()) return {};
-  std::string_view value = it->second;
-  if (value.substr(0, kBearer.size()) != kBearer) return {};
-  return value.substr(kBearer.size());
-}
+class HttpServer::Impl {
+ public:
+  Impl(BackendService& service, HttpServerOptions options)
+      : io(std::max(1, options.networkThreads)),
+        workers(static_cast<std::size_t>(std::max(1, options.threads))),
+        shared{options, HttpRouter(service), workers},
+        acceptor(io),
+        retryTimer(io) {}
 
-void Answer(httplib::Response& response, int status, const json& body) {
-  response.status = status;
-  // Replace rather than throw on text that is not UTF-8, whatever put it there.
-  response.set_content(body.dump(-1, ' ', false, json::error_handler_t::replace),
-                       "application/json");
-}
+  ~Impl() {
+    Stop();
+    workers.join();
+  }
 
-void LogRequest(const httplib::Request& request, int status, int code,
-                std::chrono::steady_clock::time_point started) {
-  const double millis =
-      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
-  // Only the method, path and outcome: bodies hold custom ids and headers hold tickets.
-  spdlog::info("{} {} {} code={} {:.2f}ms from {}", request.method, LogSafe(request.path), status,
-               code, millis, LogSafe(request.remote_addr));
-}
+  int Bind() {
+    boost::system::error_code error;
+    const tcp::endpoint endpoint(net::ip::make_address(shared.options.host, error),
+                                 static_cast<unsigned short>(shared.options.port));
+    if (error) {
+      bindError = fmt::format("\"{}\" is not an address", shared.options.host);
+      return -1;
+    }
+    acceptor.open(endpoint.protocol(), error);
+    // Rebinding over connections in TIME_WAIT is fine; sharing the port with a live server is
+    // not, so there is no SO_REUSEPORT and a second server fails here.
+    if (!error) acceptor.set_option(net::socket_base::reuse_address(true), error);
+    if (!error) acceptor.bind(endpoint, error);
+    if (!error) acceptor.listen(net::socket_base::max_listen_connections, error);
+    if (error) {
+      bindError = error == net::error::address_in_use
+                      ? "the address is in use (is another server running on it?)"
+                      : error.message();
+      boost::system::error_code ignored;
+      acceptor.close(ignored);
+      return -1;
+    }
+    return acceptor.local_endpoint().port();
+  }
 
-}  // namespace
+  bool Serve() {
+    if (!acceptor.is_open()) return false;
+    Accept();
+    running = true;
+    std::vector<std::thread> more;
+    for (int i = 1; i < shared.options.networkThreads; ++i) more.emplace_back([this] { io.run(); });
+    io.run();
+    for (std::thread& thread : more) thread.join();
+    running = false;
+    return true;
+  }
+
+  void Stop() {
+    if (shared.stopping.exchange(true)) return;
+    net::post(io, [this] {
+      boost::system::error_code ignored;
+      acceptor.close(ignored);
+      retryTimer.cancel();
+      std::lock_guard lock(sessionsMutex);
+      for (auto& [raw, weak] : sessions) {
+        if (auto session = weak.lock()) {
+          net::post(session->Executor(), [session] { session->StopWhenIdle(); });
+        }
+      }
+    });
+  }
+
+  void Forget(HttpSession* session) {
+    std::lock_guard lock(sessionsMutex);
+    sessions.erase(session);
+  }
+
+  net::io_context io;
+  net::thread_pool workers;
+  HttpServerShared shared;
+  tcp::acceptor acceptor;
+  net::steady_timer retryTimer;
+  std::atomic<bool> running{false};
+  std::string bindError;
+  std::mutex sessionsMutex;
+  std::unordered_map<HttpSession*, std::weak_ptr<HttpSession>> sessions;
+
+ private:
+  void Accept() {
+    acceptor.async_accept(
+        net::make_strand(io), [this](boost::system::error_code error, tcp::socket socket) {
+          if (error == net::error::operation_aborted || shared.stopping) return;
+          if (error) {
+            // Out of descriptors, most likely: wait a moment rather than spin on the error.
+            spdlog::warn("cannot accept a connection: {}; retrying", error.message());
+            retryTimer.expires_after(std::chrono::milliseconds(50));
+            retryTimer.async_wait([this](boost::system::error_code waited) {
+              if (!waited) Accept();
+            });
+            return;
+          }
+          if (shared.connections.load() >= shared.options.maxConnections) {
+            RefuseOverCap(std::move(socket));
+          } else {
+            boost::system::error_code ignored;
+            // Small JSON answers must not wait for delayed acknowledgements.
+            socket.set_option(tcp::no_delay(true), ignored);
+            auto session = std::make_shared<HttpSession>(std::move(socket), shared,
+                                                         [this](HttpSession* s) { Forget(s); });
+            {
+              std::lock_guard lock(sessionsMutex);
+              sessions.emplace(session.get(), session);
+            }
+            session->Start();
+          }
+          Accept();
+        });
+  }
+
+  // A clean refusal past the connection cap: a 503 the client can read, then the close.
+  void RefuseOverCap(tcp::socket socket) {
+    static const std::string kRefusal = [] {
+      const std::string body =
+          ToJson(Failure(ErrorCode::Overloaded,
+                         "The server holds as many connections as it may; try again shortly."))
+              .dump();
+      return fmt::format(
+          "HTTP/1.1 503 Service Unavailable\r\nContent-Type: application/json\r\n"
+          "Content-Length: {}\r\nConnection: close\r\n\r\n{}",
+          body.size(), body);
+    }();
+    boost::system::error_code ignored;
+    socket.non_blocking(true, ignored);
+    socket.write_some(net::buffer(kRefusal), ignored);
+    socket.shutdown(tcp::socket::shutdown_both, ignored);
+    socket.close(ignored);
+    spdlog::warn("refused a connection: {} are open, the cap", shared.options.maxConnections);
+  }
+};
 
 HttpServer::HttpServer(BackendService& service, HttpServerOptions options)
-    : service(service), options(std::move(options)), server(std::make_unique<httplib::Server>()) {
-  const int threads = std::max(1, this->options.threads);
-  server->new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
-  server->set_payload_max_length(this->options.maxBodyBytes);
-  server->set_read_timeout(this->options.readTimeout.count(), 0);
-  server->set_write_timeout(this->options.readTimeout.count(), 0);
-  // Small JSON answers must not wait for delayed acknowledgements.
-  server->set_tcp_nodelay(true);
-  server->set_keep_alive_max_count(10000);
-  server->set_keep_alive_timeout(5);
-  // Remember the listening socket: httplib listens with a backlog of 5, which drops connections
-  // when many clients connect at once, so Bind raises it.
-  server->set_socket_options([this](int socket) {
-    httplib::default_socket_options(socket);
-    listenSocket = socket;
-  });
-  AddRoutes();
-}
+    : impl(std::make_unique<Impl>(service, std::move(options))) {}
 
-HttpServer::~HttpServer() {
-  Stop();
-}
+HttpServer::~HttpServer() = default;
 
 int HttpServer::Bind() {
-  const int port = options.port == 0
-                       ? server->bind_to_any_port(options.host)
-                       : (server->bind_to_port(options.host, options.port) ? options.port : -1);
-  if (port > 0 && listenSocket >= 0 && ::listen(listenSocket, SOMAXCONN) != 0) {
-    spdlog::warn("could not raise the listen backlog; bursts of new connections may be dropped");
-  }
-  return port;
+  return impl->Bind();
+}
+
+const std::string& HttpServer::BindError() const {
+  return impl->bindError;
 }
 
 bool HttpServer::Serve() {
-  return server->listen_after_bind();
+  return impl->Serve();
 }
 
 void HttpServer::Stop() {
-  if (server) server->stop();
+  impl->Stop();
 }
 
 bool HttpServer::IsRunning() const {
-  return server->is_running();
+  return impl->running;
 }
 
-template <typename Row>
-void HttpServer::Route() {
-  server->Post(std::string(Row::kPath), [this](const httplib::Request& request,
-                                               httplib::Response& response) {
-    const auto started = std::chrono::steady_clock::now();
-    const Result<json> body =
-        request.body.empty() ? Result<json>(json::object()) : ParseJsonBody(request.body);
-    auto fail = [&](const BackendFailure& failure) {
-      const int status = HttpStatusForCode(failure.code);
-      Answer(response, status, ToJson(failure));
-      LogRequest(request, status, failure.code, started);
-    };
-    if (!body.Ok()) {
-      fail(body.Error());
-      return;
-    }
-    Result<typename Row::Request> decoded = DecodeJson<typename Row::Request>(body.Value());
-    if (!decoded.Ok()) {
-      fail(decoded.Error());
-      return;
-    }
-    const auto result = service.Handle({TicketOf(request), request.remote_addr}, decoded.Value());
-    if (!result.Ok()) {
-      fail(result.Error());
-      return;
-    }
-    Answer(response, 200, ToJson(result.Value()));
-    LogRequest(request, 200, 0, started);
-  });
-}
-
-void HttpServer::AddRoutes() {
-  Endpoints::ForEach([this]<typename Row>() { Route<Row>(); });
-  server->Get("/v1/health", [](const httplib::Request& request, httplib::Response& response) {
-    Answer(response, 200, {{"status", "ok"}});
-  });
-  // Unknown paths, wrong methods, unreadable and oversized requests get a JSON error too. httplib
-  // calls this for every error status, so answers our routes already wrote are left alone.
-  server->set_error_handler(httplib::Server::HandlerWithResponse(
-      [](const httplib::Request& request, httplib::Response& response) {
-        if (!response.body.empty()) return httplib::Server::HandlerResponse::Unhandled;
-        const auto started = std::chrono::steady_clock::now();
-        std::string message;
-        if (response.status == 404) {
-          message = fmt::format("There is no endpoint {} {}.", request.method, request.path);
-        } else if (response.status == 413) {
-          message = "The request body is too large.";
-        } else {
-          message = "The request could not be read.";
-        }
-        const BackendFailure failure = Failure(ErrorCode::InvalidRequest, message);
-        Answer(response, response.status, ToJson(failure));
-        LogRequest(request, response.status, failure.code, started);
-        return httplib::Server::HandlerResponse::Handled;
-      }));
+int HttpServer::ConnectionCount() const {
+  return impl->shared.connections.load();
 }
 
 }  // namespace handhold::backend

@@ -41,8 +41,8 @@ int Serve(const ServerCommand& command) {
   HttpServer server(*service, command.http);
   const int port = server.Bind();
   if (port < 0) {
-    std::fprintf(stderr, "handhold-backend: cannot listen on %s:%d\n", command.http.host.c_str(),
-                 command.http.port);
+    std::fprintf(stderr, "handhold-backend: cannot listen on %s:%d: %s\n",
+                 command.http.host.c_str(), command.http.port, server.BindError().c_str());
     return 1;
   }
   std::printf("handhold-backend listening on %s:%d\n", command.http.host.c_str(), port);

@@ -66,6 +66,12 @@ Result<ExecuteFunctionResult> TestPlayer::Function(const std::string& name,
                                       [&](auto ok, auto fail) { client->Send(request, ok, fail); });
 }
 
+HttpServerOptions BackendTest::TestHttpOptions() {
+  HttpServerOptions http;
+  http.threads = 16;
+  return http;
+}
+
 ServiceOptions BackendTest::TestOptions() {
   ServiceOptions options;
   options.operatorPollInterval = std::chrono::milliseconds(20);
@@ -103,9 +109,8 @@ void BackendTest::Restart(const ServiceOptions& newOptions) {
   ASSERT_TRUE(opened.Ok()) << opened.Error().message;
   service = std::move(opened.Value());
   if (GetParam() == TransportKind::Http) {
-    HttpServerOptions http;
+    HttpServerOptions http = httpOptions;
     http.port = 0;
-    http.threads = 16;
     server = std::make_unique<HttpServer>(*service, http);
     port = server->Bind();
     ASSERT_GT(port, 0);

@@ -85,6 +85,10 @@ class BackendTest : public ::testing::TestWithParam<TransportKind> {
   std::shared_ptr<ManualClock> clock;
   std::shared_ptr<BackendService> service;
   ServiceOptions options;
+  // The in-process server's options (Http only); Restart applies changes. The port is always
+  // picked free.
+  HttpServerOptions httpOptions = TestHttpOptions();
+  static HttpServerOptions TestHttpOptions();
 
  private:
   std::unique_ptr<HttpServer> server;

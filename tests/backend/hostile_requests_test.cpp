@@ -1,5 +1,6 @@
 // Requests a hostile client sends by hand: paths that decode to bytes that are not UTF-8, bodies
-// nested thousands deep. The server answers each with a JSON error and goes on serving.
+// nested thousands deep, chunked bodies past the size limit, several requests in one write. The
+// server answers each with a JSON error (or in order) and goes on serving.
 #include <gtest/gtest.h>
 
 #include "backend/protocol/json_codec.h"
@@ -66,6 +67,32 @@ TEST_P(HostileRequestsTest, DeeplyNestedBodiesAreRefusedBeforeTheTicketIsChecked
   EXPECT_EQ(StatusOf(Exchange(Post("/v1/function", nested(kMaxJsonDepth - 1)))), 401)
       << "nesting the protocol can use reaches the ticket check";
   ExpectStillServing();
+}
+
+TEST_P(HostileRequestsTest, ChunkedBodiesAreHeldToTheBodyLimit) {
+  RawConnection connection(ServerPort());
+  connection.Send(
+      "POST /v1/display-name HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n\r\n");
+  const std::string chunk = "1000\r\n" + std::string(0x1000, ' ') + "\r\n";
+  // 1 MiB offered in 4 KiB chunks; the server stops reading long before the end.
+  for (int i = 0; i < 256 && connection.Send(chunk); ++i) {
+  }
+  const std::string answer = connection.Read(1);
+  EXPECT_EQ(StatusOf(answer), 413) << answer.substr(0, 200);
+  ExpectStillServing();
+}
+
+TEST_P(HostileRequestsTest, PipelinedRequestsAreAnsweredInOrder) {
+  RawConnection connection(ServerPort());
+  const std::string health = "GET /v1/health HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+  connection.Send(health + Post("/v1/time", "{}") + health);
+  const std::string answers = connection.Read(3);
+  ASSERT_EQ(AnswerCount(answers), 3) << answers;
+  const std::size_t second = answers.find("HTTP/1.1", 1);
+  const std::size_t third = answers.find("HTTP/1.1", second + 1);
+  EXPECT_EQ(StatusOf(answers), 200);
+  EXPECT_EQ(StatusOf(answers.substr(second)), 401) << "the time request, without a ticket";
+  EXPECT_EQ(StatusOf(answers.substr(third)), 200);
 }
 
 INSTANTIATE_TEST_SUITE_P(Transports, HostileRequestsTest, ::testing::Values(TransportKind::Http),

@@ -1,0 +1,210 @@
+#include "backend/server/http_session.h"
+
+#include <boost/asio/post.hpp>
+#include <boost/asio/write.hpp>
+#include <boost/beast/http/read.hpp>
+#include <boost/beast/http/write.hpp>
+
+#include <fmt/format.h>
+#include <spdlog/spdlog.h>
+
+#include "backend/protocol/json_codec.h"
+#include "backend/protocol/log_text.h"
+
+namespace handhold::backend {
+
+namespace net = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+
+namespace {
+
+constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
+
+void LogRequest(std::string_view method, std::string_view target, int status, int code,
+                std::chrono::steady_clock::time_point started, const std::string& address) {
+  const double millis =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+  // Only the method, path and outcome: bodies hold custom ids and headers hold tickets.
+  spdlog::info("{} {} {} code={} {:.2f}ms from {}", LogSafe(method), LogSafe(DecodedPath(target)),
+               status, code, millis, LogSafe(address));
+}
+
+}  // namespace
+
+HttpSession::HttpSession(net::ip::tcp::socket socket, HttpServerShared& shared,
+                         std::function<void(HttpSession*)> forget)
+    : stream(std::move(socket)), shared(shared), forget(std::move(forget)) {
+  ++shared.connections;
+  beast::error_code error;
+  const auto peer = stream.socket().remote_endpoint(error);
+  if (!error) clientAddress = peer.address().to_string();
+}
+
+HttpSession::~HttpSession() {
+  forget(this);
+  --shared.connections;
+}
+
+void HttpSession::Start() {
+  WaitForRequest();
+}
+
+void HttpSession::StopWhenIdle() {
+  // A header still coming in is dropped too: it has not been answered and its client retries.
+  if (phase == Phase::Idle || phase == Phase::Header) Close();
+}
+
+void HttpSession::WaitForRequest() {
+  phase = Phase::Idle;
+  if (shared.stopping) return Close();
+  // The next request may already be in the buffer (pipelined behind the last one).
+  if (buffer.size() > 0) return ReadHeader();
+  stream.expires_after(shared.options.idleTimeout);
+  stream.async_read_some(buffer.prepare(4096),
+                         [self = shared_from_this()](beast::error_code error, std::size_t bytes) {
+                           self->buffer.commit(bytes);
+                           if (error)
+                             return self->Close();  // idle too long, or the client went away
+                           self->ReadHeader();
+                         });
+}
+
+void HttpSession::ReadHeader() {
+  phase = Phase::Header;
+  requestStarted = std::chrono::steady_clock::now();
+  parser.emplace();
+  parser->header_limit(static_cast<std::uint32_t>(shared.options.maxHeaderBytes));
+  parser->body_limit(shared.options.maxBodyBytes);
+  // The deadline runs from the request's first byte, so a header sent a byte at a time ends.
+  stream.expires_after(shared.options.headerTimeout);
+  http::async_read_header(
+      stream, buffer, *parser,
+      [self = shared_from_this()](beast::error_code error, std::size_t) { self->OnHeader(error); });
+}
+
+void HttpSession::OnHeader(beast::error_code error) {
+  if (error == http::error::body_limit) return Refuse(413, "The request body is too large.");
+  if (error == http::error::header_limit) return Refuse(431, "The request header is too large.");
+  // A timeout closes the socket: the client that dribbled its header gets nothing more.
+  if (error == beast::error::timeout || error == http::error::end_of_stream ||
+      error == net::error::operation_aborted || closed) {
+    return Close();
+  }
+  if (error) return Refuse(400, "The request could not be read.");
+  phase = Phase::Body;
+  stream.expires_after(shared.options.bodyTimeout);
+  if (beast::iequals(parser->get()[http::field::expect], "100-continue")) {
+    net::async_write(stream, net::buffer(kContinue.data(), kContinue.size()),
+                     [self = shared_from_this()](beast::error_code error, std::size_t) {
+                       if (error) return self->Close();
+                       self->ReadBody();
+                     });
+    return;
+  }
+  ReadBody();
+}
+
+void HttpSession::ReadBody() {
+  http::async_read(
+      stream, buffer, *parser,
+      [self = shared_from_this()](beast::error_code error, std::size_t) { self->OnBody(error); });
+}
+
+void HttpSession::OnBody(beast::error_code error) {
+  // The limit holds for every framing: a chunked body stops being read once it passes it.
+  if (error == http::error::body_limit) return Refuse(413, "The request body is too large.");
+  if (error == beast::error::timeout || error == net::error::operation_aborted || closed) {
+    return Close();
+  }
+  if (error) return Refuse(400, "The request could not be read.");
+  Dispatch(parser->release());
+}
+
+void HttpSession::Dispatch(Request request) {
+  phase = Phase::Working;
+  // Held until the answer is back on the connection's strand, so the network threads wait for
+  // it when the server stops.
+  auto tracked = net::prefer(stream.get_executor(), net::execution::outstanding_work.tracked);
+  net::post(shared.workers, [self = shared_from_this(), request = std::move(request),
+                             tracked = std::move(tracked)]() mutable {
+    const std::string method(request.method_string());
+    const std::string target(request.target());
+    const auto authorization = request[http::field::authorization];
+    const HttpAnswer answer = self->shared.router.Answer(
+        {method, target, std::string_view(authorization.data(), authorization.size()),
+         request.body(), self->clientAddress});
+    const bool keepAlive = request.keep_alive();
+    net::post(tracked, [self, answer, keepAlive, method, target]() {
+      self->Write(answer, keepAlive, method, target, self->requestStarted);
+    });
+  });
+}
+
+void HttpSession::Write(const HttpAnswer& answer, bool keepAlive, std::string method,
+                        std::string target, std::chrono::steady_clock::time_point started) {
+  phase = Phase::Writing;
+  if (closed) return;
+  keepAlive = keepAlive && !shared.stopping;
+  response = std::make_shared<Response>(static_cast<http::status>(answer.status), 11);
+  response->set(http::field::content_type, "application/json");
+  response->keep_alive(keepAlive);
+  response->body() = answer.body;
+  response->prepare_payload();
+  stream.expires_after(shared.options.writeTimeout);
+  // Logged before the answer leaves, so the line is there once the client has its answer.
+  LogRequest(method, target, answer.status, answer.code, started, clientAddress);
+  http::async_write(stream, *response,
+                    [self = shared_from_this(), keepAlive](beast::error_code error, std::size_t) {
+                      if (error || !keepAlive) return self->Close();
+                      self->WaitForRequest();
+                    });
+}
+
+void HttpSession::Refuse(int status, const std::string& message) {
+  phase = Phase::Writing;
+  const HttpAnswer answer =
+      HttpRouter::FailureAnswer(status, Failure(ErrorCode::InvalidRequest, message));
+  const std::string method = parser && parser->is_header_done()
+                                 ? std::string(parser->get().method_string())
+                                 : std::string("-");
+  const std::string target =
+      parser && parser->is_header_done() ? std::string(parser->get().target()) : std::string("-");
+  response = std::make_shared<Response>(static_cast<http::status>(status), 11);
+  response->set(http::field::content_type, "application/json");
+  response->keep_alive(false);
+  response->body() = answer.body;
+  response->prepare_payload();
+  stream.expires_after(shared.options.writeTimeout);
+  LogRequest(method, target, status, answer.code, requestStarted, clientAddress);
+  http::async_write(stream, *response,
+                    [self = shared_from_this()](beast::error_code error, std::size_t) {
+                      if (error) return self->Close();
+                      // Stop sending, then read and drop what the client still sends for a moment:
+                      // closing with unread data would reset the connection and could lose the
+                      // answer on its way.
+                      beast::error_code ignored;
+                      self->stream.socket().shutdown(net::ip::tcp::socket::shutdown_send, ignored);
+                      self->Drain();
+                    });
+}
+
+void HttpSession::Drain() {
+  stream.expires_after(std::chrono::milliseconds(500));
+  buffer.clear();
+  stream.async_read_some(buffer.prepare(16384),
+                         [self = shared_from_this()](beast::error_code error, std::size_t) {
+                           if (error || ++self->drainedReads > 64) return self->Close();
+                           self->Drain();
+                         });
+}
+
+void HttpSession::Close() {
+  if (closed) return;
+  closed = true;
+  beast::error_code ignored;
+  stream.socket().shutdown(net::ip::tcp::socket::shutdown_both, ignored);
+  stream.close();
+}
+
+}  // namespace handhold::backend

@@ -1,0 +1,81 @@
+// One client connection of the HTTP server: waits (up to the idle deadline) for a request, reads
+// its header and body each against its own deadline and size limit, hands the complete request
+// to a worker and writes the answer, then waits for the next one. Requests sent back to back
+// (pipelined) are read from the buffer in turn, so they are answered in order. Runs on the
+// connection's strand; a worker's answer is posted back to it.
+#pragma once
+
+#include <atomic>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/strand.hpp>
+#include <boost/asio/thread_pool.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/core/tcp_stream.hpp>
+#include <boost/beast/http/message.hpp>
+#include <boost/beast/http/parser.hpp>
+#include <boost/beast/http/string_body.hpp>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "backend/server/http_router.h"
+#include "backend/server/http_server.h"
+
+namespace handhold::backend {
+
+// What every connection shares: the limits, the router, the workers and the open count.
+struct HttpServerShared {
+  HttpServerOptions options;
+  HttpRouter router;
+  boost::asio::thread_pool& workers;
+  std::atomic<int> connections{0};
+  std::atomic<bool> stopping{false};
+};
+
+class HttpSession : public std::enable_shared_from_this<HttpSession> {
+ public:
+  // `forget` runs when the session ends, so the server stops tracking it.
+  HttpSession(boost::asio::ip::tcp::socket socket, HttpServerShared& shared,
+              std::function<void(HttpSession*)> forget);
+  ~HttpSession();
+
+  void Start();
+  boost::asio::any_io_executor Executor() { return stream.get_executor(); }
+  // Closes the connection once the request in progress (if any) is answered; call on the strand.
+  void StopWhenIdle();
+
+ private:
+  using Request = boost::beast::http::request<boost::beast::http::string_body>;
+  using Response = boost::beast::http::response<boost::beast::http::string_body>;
+
+  void WaitForRequest();
+  void ReadHeader();
+  void OnHeader(boost::beast::error_code error);
+  void ReadBody();
+  void OnBody(boost::beast::error_code error);
+  void Dispatch(Request request);
+  void Write(const HttpAnswer& answer, bool keepAlive, std::string method, std::string target,
+             std::chrono::steady_clock::time_point started);
+  // Answers a request that could not be read, then closes.
+  void Refuse(int status, const std::string& message);
+  void Drain();
+  void Close();
+
+  enum class Phase { Idle, Header, Body, Working, Writing };
+
+  boost::beast::tcp_stream stream;
+  HttpServerShared& shared;
+  std::function<void(HttpSession*)> forget;
+  std::string clientAddress;
+  boost::beast::flat_buffer buffer;
+  std::optional<boost::beast::http::request_parser<boost::beast::http::string_body>> parser;
+  std::shared_ptr<Response> response;
+  std::chrono::steady_clock::time_point requestStarted;
+  Phase phase = Phase::Idle;
+  int drainedReads = 0;
+  bool closed = false;
+};
+
+}  // namespace handhold::backend
