@@ -17,6 +17,7 @@
 #include "engine/platform/app_pause_tracker.h"
 #include "engine/platform/device_clock.h"
 #include "engine/platform/device_id.h"
+#include "engine/platform/tick_clock.h"
 #include "engine/render/render_system.h"
 #include "engine/render/renderer.h"
 #include "engine/services/art_service.h"
@@ -103,7 +104,16 @@ bool GameApp::Start() {
   engine_ = std::make_unique<engine::Engine>();
   auto& services = engine_->System<engine::PlatformServices>();
   services.headless = options_.headless;
-  services.clock = std::make_shared<engine::DeviceClock>(options_.now);
+  services.developerAids = options_.dev;
+  // Headless runs are tests and tools: their clock is the start plus the ticks run, so a script
+  // meets the same instant on the same tick wherever it runs.
+  const engine::TimePoint start = options_.now.value_or(std::chrono::system_clock::now());
+  if (options_.headless) {
+    services.clock = std::make_shared<engine::TickClock>(
+        start, [e = engine_.get()] { return e->GetTime().TickCount(); });
+  } else {
+    services.clock = std::make_shared<engine::DeviceClock>(options_.now);
+  }
   services.dataDirectory = engine::DataDirectory::Resolve(
       options_.dataDir ? std::optional<std::filesystem::path>(*options_.dataDir) : std::nullopt);
   if (!services.dataDirectory) {
@@ -119,7 +129,12 @@ bool GameApp::Start() {
   if (options_.now) {
     backend.now = std::chrono::time_point_cast<std::chrono::milliseconds>(*options_.now);
   }
-  BackendConnection::Of(*engine_).Connect(backend);
+  if (options_.headless && backend.backendUrl.empty()) {
+    BackendConnection::Of(*engine_).ConnectInLockstep(
+        backend, std::chrono::time_point_cast<std::chrono::milliseconds>(start));
+  } else {
+    BackendConnection::Of(*engine_).Connect(backend);
+  }
 
   engine_->System<engine::RenderSystem>().SetRenderer(renderer_.get());
   auto& art = engine::ArtService::Of(*engine_);

@@ -99,7 +99,8 @@ const std::vector<Option>& Options() {
          return {};
        }},
       {"--now", "ISO-8601",
-       "Start the clocks at this instant, e.g. 2026-03-01T09:30:00Z, and run on.",
+       "Start the clocks at this instant, e.g. 2026-03-01T09:30:00Z, and run on (headless: "
+       "the instant plus the ticks run, at 60 per second).",
        [](CommandLine& c, std::string_view v) -> std::string {
          engine::Iso8601Problem problem = engine::Iso8601Problem::None;
          auto t = engine::ParseIso8601(v, &problem);
@@ -117,6 +118,13 @@ const std::vector<Option>& Options() {
          }
          c.now = *t;
          return {};
+       }},
+      {"--dev", "",
+       "Turn on the developer aids: debug keys, debug mode. Runs that use them are never "
+       "submitted to a leaderboard.",
+       [](CommandLine& c, std::string_view) {
+         c.dev = true;
+         return std::string();
        }},
       {"--headless", "", "Run without a window and with silent audio (for tests and tools).",
        [](CommandLine& c, std::string_view) {

@@ -32,6 +32,7 @@ struct CommandLine {
   std::optional<std::string> dataDir;
   std::optional<std::string> backendUrl;  // nothing: the embedded backend
   std::optional<engine::TimePoint> now;   // the device clock's starting instant
+  bool dev = false;                       // developer aids
   bool headless = false;
   std::optional<std::string> scene;
   std::optional<std::string> mode;  // "Infinite", "FixedHeight" or "Tutorial"

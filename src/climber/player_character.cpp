@@ -10,6 +10,7 @@
 #include "climber/climber_effects.h"
 #include "climber/hand.h"
 #include "climber/speedometer.h"
+#include "core/developer_aids.h"
 #include "core/main.h"
 #include "core/simple_timer.h"
 #include "engine/core/engine.h"
@@ -168,11 +169,12 @@ void PlayerCharacter::RecoveryStep() {
 
 void PlayerCharacter::DebugMovement(float dt) {
   const engine::Input& input = GetEngine().System<engine::Input>();
-  if (input.GetKey(engine::Key::Up) || debugMoveUp) {
+  DeveloperAids& aids = GetEngine().System<DeveloperAids>();
+  if ((input.GetKey(engine::Key::Up) && aids.Use("Up key")) || debugMoveUp) {
     GetTransform().Translate({0, kDebugMoveSpeed * dt, 0});
     climbedHeight += kDebugMoveSpeed * dt;
   }
-  if (input.GetKey(engine::Key::Down) || debugMoveDown) {
+  if ((input.GetKey(engine::Key::Down) && aids.Use("Down key")) || debugMoveDown) {
     GetTransform().Translate({0, -kDebugMoveSpeed * dt, 0});
     climbedHeight -= kDebugMoveSpeed * dt;
     if (climbedHeight < 0) {

@@ -6,6 +6,7 @@
 
 #include "climber/player_character.h"
 #include "climber/swipe_input_manager.h"
+#include "core/developer_aids.h"
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
@@ -198,8 +199,9 @@ void PlayerController::HandleDebugKeys() {
       {engine::Key::Q, 10},  {engine::Key::A, 50},  {engine::Key::Z, 100},
       {engine::Key::W, -10}, {engine::Key::S, -50}, {engine::Key::X, -100},
   };
+  DeveloperAids& aids = GetEngine().System<DeveloperAids>();
   for (const DamageKey& k : kDamageKeys) {
-    if (input.GetKeyDown(k.key)) pc.DoDamage(k.damage);
+    if (input.GetKeyDown(k.key) && aids.Use("damage key")) pc.DoDamage(k.damage);
   }
   struct DrainKey {
     engine::Key key;
@@ -208,7 +210,7 @@ void PlayerController::HandleDebugKeys() {
   static constexpr DrainKey kDrainKeys[] = {
       {engine::Key::E, 0.2f}, {engine::Key::D, 0.5f}, {engine::Key::C, 1.0f}};
   for (const DrainKey& k : kDrainKeys) {
-    if (input.GetKeyDown(k.key)) {
+    if (input.GetKeyDown(k.key) && aids.Use("stamina key")) {
       pc.currentStamina = std::max(0.0f, pc.currentStamina - pc.maxStamina * k.fraction);
     }
   }

@@ -61,6 +61,23 @@ int DateTime::DayOfYear() const {
   return static_cast<int>((sys_days{date} - firstOfYear).count()) + 1;
 }
 
+int DateTime::DayOfWeek() const {
+  // 1 January of year 1 was a Monday.
+  return static_cast<int>((ticks / kTicksPerDay + 1) % 7);
+}
+
+DateTime DateTime::Date() const {
+  return DateTime(ticks - ticks % kTicksPerDay, kind);
+}
+
+int64_t DateTime::UnixDayNumber() const {
+  return ticks / kTicksPerDay - kEpochDays;
+}
+
+DateTime DateTime::FromUnixMilliseconds(int64_t milliseconds) {
+  return DateTime(kEpochDays * kTicksPerDay + milliseconds * 10'000, DateTimeKind::Utc);
+}
+
 std::string DateTime::ToIsoString() const {
   int64_t secondOfDay = (ticks % kTicksPerDay) / kTicksPerSecond;
   return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", Year(), Month(), Day(),

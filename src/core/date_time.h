@@ -35,6 +35,15 @@ class DateTime {
   int Day() const;
   // 1 for 1 January, up to 366.
   int DayOfYear() const;
+  // 0 for Sunday up to 6 for Saturday.
+  int DayOfWeek() const;
+  // Midnight at the start of this instant's day, same kind.
+  DateTime Date() const;
+  DateTime AddDays(int64_t days) const { return DateTime(ticks + days * kTicksPerDay, kind); }
+  // Whole days since 1 January 1970 (negative before it): the number that names a server day.
+  int64_t UnixDayNumber() const;
+  // A UTC instant from milliseconds since 1 January 1970, as the backend sends its clock.
+  static DateTime FromUnixMilliseconds(int64_t milliseconds);
   // "2024-03-15T08:30:00", for logs and summaries.
   std::string ToIsoString() const;
 

@@ -6,7 +6,9 @@
 #include <spdlog/spdlog.h>
 #include <nlohmann/json.hpp>
 
+#include "core/developer_aids.h"
 #include "core/loading_screen.h"
+#include "core/online_session.h"
 #include "core/pause_manager.h"
 #include "core/save_system.h"
 #include "engine/audio/audio_mixer.h"
@@ -20,6 +22,7 @@ namespace handhold {
 engine::Ref<Main> Main::instance;
 engine::Ref<LoadingScreen> Main::loadingScreen;
 engine::Ref<PauseManager> Main::pauseManager;
+engine::Ref<OnlineSession> Main::playfabManager;
 
 Main* Main::LoadMain(engine::Engine& engine) {
   engine::SceneObject* root = engine.Instantiate(kTemplateName);
@@ -55,7 +58,8 @@ void Main::Awake() {
 void Main::LoadAtLaunch() {
   CreateNewRandomNumberGenerator(kDifficultTerrain);
   LoadPlayerData();
-  SetRandomiserBaseSeed(LocalNow());
+  // UTC, not local: two players in different time zones meet the same mountain.
+  SetRandomiserBaseSeed(UtcNow());
 }
 
 void Main::FindServices() {
@@ -70,17 +74,50 @@ void Main::FindServices() {
   if (!pauseManager) {
     spdlog::error("Main: no PauseManager on {}; add one to the template", GetObject().Name());
   }
-  // The message queue, the backend client and the advertising client are found here once they
-  // exist; until then every pop-up, login and advert is skipped.
+  playfabManager = GetObject().GetComponent<OnlineSession>();
+  if (!playfabManager) {
+    spdlog::error("Main: no PlayfabManager on {}; no login, no server time", GetObject().Name());
+  }
+  // The message queue and the advertising client are found here once they exist; until then
+  // every pop-up and advert is skipped.
   spdlog::error("Main: no SimpleMessageSystem on {}; pop-ups are not shown", GetObject().Name());
-  spdlog::error("Main: no PlayfabManager on {}; no login, no server time", GetObject().Name());
   spdlog::error("Main: no EasyMobileManager on {}; no consent, no adverts", GetObject().Name());
 }
 
 void Main::Start() {
   UpdateVolume();
-  // The backend client's error, logged-out and server-time events, the automatic login and the
-  // advertising client's start are wired here when those services exist.
+  SubscribeToBackend();
+  if (OnlineSession* online = playfabManager.Get()) online->Login(true);
+  // The advertising client's start is wired here when it exists.
+}
+
+void Main::SubscribeToBackend() {
+  OnlineSession* online = playfabManager.Get();
+  if (online == nullptr) return;
+  online->GenericPlayfabError.Subscribe(
+      *this, [this](BackendError error) { ShowGenericPlayfabError(error.code); });
+  online->LoggedOut.Subscribe(this, &Main::ShowPlayfabLoggedOutError);
+  // A log-out drops every server-time listener, this one included: it is added again at every
+  // login, so the tries still refill after a reconnect.
+  online->LoginSuccess.Subscribe(this, &Main::ListenForServerDays);
+  ListenForServerDays();
+}
+
+void Main::ListenForServerDays() {
+  OnlineSession* online = playfabManager.Get();
+  if (online == nullptr) return;
+  online->GetTimeSuccess.Unsubscribe(serverDayListener);
+  serverDayListener = online->GetTimeSuccess.Subscribe(this, &Main::PlayfabTimeUpdated);
+}
+
+void Main::PlayfabTimeUpdated(DateTime) {
+  if (const OnlineSession* online = playfabManager.Get()) {
+    RefillTriesForServerDay(online->todaysDay);
+  }
+}
+
+bool Main::DebugModeOn() const {
+  return debugModeActive && GetEngine().System<DeveloperAids>().Enabled();
 }
 
 // ---- saved record
@@ -273,6 +310,20 @@ float Main::GetSeededRandomFloat(float min, float max, const std::string& random
 }
 bool Main::GetSeededRandomBool(const std::string& randomiserName) {
   return Randomisers().GetSeededRandomBool(randomiserName);
+}
+
+DateTime Main::UtcNow() const {
+  const auto* services = GetEngine().FindSystem<engine::PlatformServices>();
+  engine::TimePoint now = services ? services->Now() : std::chrono::system_clock::now();
+  const auto millis =
+      std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count();
+  return DateTime::FromUnixMilliseconds(millis);
+}
+
+DateTime Main::RunDate() const {
+  const OnlineSession* online = playfabManager.Get();
+  if (online != nullptr && online->isLoggedIn) return online->getTimeResult;
+  return UtcNow();
 }
 
 DateTime Main::LocalNow() const {

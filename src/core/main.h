@@ -17,6 +17,7 @@
 #include "core/player_data.h"
 #include "core/seeded_randomisers.h"
 #include "engine/core/component.h"
+#include "engine/core/event.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
 
@@ -28,6 +29,7 @@ class Engine;
 namespace handhold {
 
 class LoadingScreen;
+class OnlineSession;
 class PauseManager;
 
 class Main : public engine::Component {
@@ -42,6 +44,8 @@ class Main : public engine::Component {
   static engine::Ref<Main> instance;
   static engine::Ref<LoadingScreen> loadingScreen;
   static engine::Ref<PauseManager> pauseManager;
+  // The backend client (PlayfabManager, on this object).
+  static engine::Ref<OnlineSession> playfabManager;
 
   // The mixer whose "musicVolume" and "effectVolume" set the two volumes; assigned in the
   // template (the engine's audio system owns it and outlives every object).
@@ -94,6 +98,10 @@ class Main : public engine::Component {
   // Day change: a server day other than the stored one refills both challenge tries to 2; the
   // record is saved either way.
   void RefillTriesForServerDay(int32_t todaysDay);
+  // Listener of the backend client's server times: the day check above on its day number.
+  void PlayfabTimeUpdated(DateTime newTime);
+  // Whether debug mode is on; it only ever is in a game started with --dev.
+  bool DebugModeOn() const;
 
   // The seeded generators, shared by the whole process.
   static SeededRandomisers& Randomisers();
@@ -116,6 +124,11 @@ class Main : public engine::Component {
 
   // The device's local date and time, from the platform clock (--now).
   DateTime LocalNow() const;
+  // The device's date and time in UTC, from the same clock.
+  DateTime UtcNow() const;
+  // The date a run is seeded from: the last server time while logged in, the device's UTC date
+  // offline. Never local time, so every player on the same instant meets the same mountain.
+  DateTime RunDate() const;
 
  protected:
   void Awake() override;
@@ -129,8 +142,11 @@ class Main : public engine::Component {
   std::optional<std::filesystem::path> SaveFolder() const;
   void LoadedIn();
   engine::Routine LoadSceneAndOpen(std::string sceneName);
+  void SubscribeToBackend();
+  void ListenForServerDays();
 
   engine::RoutineId loadRoutine = 0;
+  engine::SubscriptionId serverDayListener = 0;
 };
 
 }  // namespace handhold

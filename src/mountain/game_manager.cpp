@@ -10,6 +10,7 @@
 #include "audio/sound_effect_manager.h"
 #include "climber/player_character.h"
 #include "climber/player_controller.h"
+#include "core/developer_aids.h"
 #include "core/main.h"
 #include "core/pause_manager.h"
 #include "customisation/currency_and_unlocks.h"
@@ -62,14 +63,7 @@ PlayerCharacter* GameManager::Player() const {
 }
 
 void GameManager::Awake() {
-  if (CurrentMode() == GameMode::FixedHeight) {
-    iceLayerHeight = LayerHeight(mountainHeight, 0.4f);
-    snowLayerHeight = LayerHeight(mountainHeight, 0.75f);
-  } else {
-    mountainHeight = std::numeric_limits<float>::infinity();
-    iceLayerHeight = kUnreachedLayerHeight;
-    snowLayerHeight = kUnreachedLayerHeight;
-  }
+  SetLayerHeights();
   CreatePowerupTimers();
   CheckReferences();
   HandOutReferences();
@@ -78,6 +72,17 @@ void GameManager::Awake() {
         const GameManager* gm = self.Get();
         return gm != nullptr ? RunFigures(*gm) : nlohmann::json();
       });
+}
+
+void GameManager::SetLayerHeights() {
+  if (CurrentMode() == GameMode::FixedHeight) {
+    iceLayerHeight = LayerHeight(mountainHeight, 0.4f);
+    snowLayerHeight = LayerHeight(mountainHeight, 0.75f);
+  } else {
+    mountainHeight = std::numeric_limits<float>::infinity();
+    iceLayerHeight = kUnreachedLayerHeight;
+    snowLayerHeight = kUnreachedLayerHeight;
+  }
 }
 
 void GameManager::OnDestroy() {
@@ -126,7 +131,9 @@ void GameManager::HandOutReferences() {
 
 void GameManager::StartNewGame() {
   Main* main = Main::instance.Get();
-  if (main != nullptr && main->debugModeActive) {
+  GetEngine().System<DeveloperAids>().StartRun();
+  runDate = main != nullptr ? main->RunDate() : DateTime();
+  if (main != nullptr && main->DebugModeOn()) {
     std::random_device unseeded;
     std::uniform_int_distribution<int> seeds(kDebugSeedMin, kDebugSeedMax - 1);
     Main::SetRandomiserBaseSeed(static_cast<float>(seeds(unseeded)));
@@ -226,6 +233,7 @@ int GameManager::CalcGameOverCoins(bool fixedHeightGameComplete) const {
 engine::Routine GameManager::GameOverDelay(bool fixedHeightGameComplete) {
   // Real time: the game is paused from the end of the run on.
   co_await engine::WaitRealSeconds{kGameOverDelaySeconds};
+  SubmitRunScore(fixedHeightGameComplete);
   GameOverDelayFinished.Raise(fixedHeightGameComplete);
 }
 
@@ -318,8 +326,11 @@ void GameManager::HandleDebugKeys() {
       {engine::Key::F8, PowerupType::CoinRain},
   };
   const engine::Input& input = GetEngine().System<engine::Input>();
+  DeveloperAids& aids = GetEngine().System<DeveloperAids>();
   for (const auto& [key, type] : kKeys) {
-    if (input.GetKeyDown(key)) ActivatePowerup(type, kDebugPowerupSeconds);
+    if (input.GetKeyDown(key) && aids.Use("powerup keys")) {
+      ActivatePowerup(type, kDebugPowerupSeconds);
+    }
   }
 }
 

@@ -8,11 +8,13 @@
 #include <map>
 #include <memory>
 
+#include "core/date_time.h"
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
 #include "mountain/powerup_type.h"
+#include "online/client/score_submission.h"
 
 namespace engine {
 class AudioClip;
@@ -75,6 +77,11 @@ class GameManager : public engine::Component {
   void PowerupTimerComplete(PowerupType pType);
   // Closing of the tutorial's final message: back to the main menu.
   void TutorialCompleteOver();
+  // The backend client's day check of this run's score: "DAY CHANGED!" when it came too late.
+  void SubmitScoreTimeCheckResult(bool daySame);
+  // The next run in this scene, for the end-of-run screens: seeded from the last server time
+  // (the device's UTC date offline); on a new day the timed climb's summit follows the new day.
+  void RetryRun();
 
   // The climber driven by playerController, or nullptr.
   PlayerCharacter* Player() const;
@@ -83,6 +90,12 @@ class GameManager : public engine::Component {
   // Raised when the game-over delay is over, with whether the summit was reached: the point
   // where the end-of-run screen takes over.
   engine::Event<bool> GameOverDelayFinished;
+  // The last run's score once it is settled: stored on the board, or dropped and why (offline,
+  // developer aids, the day changed, a refusal). newHighScore is final when this is raised; the
+  // end-of-run screens take the best and the retry text from it.
+  engine::Event<ScoreSubmission> RunScoreSettled;
+  // The date the current run was seeded from.
+  DateTime RunDate() const { return runDate; }
 
  protected:
   void Awake() override;
@@ -97,9 +110,19 @@ class GameManager : public engine::Component {
   void ApplyPowerupEffect(PowerupType pType, bool on);
   void HandleDebugKeys();
   engine::Routine GameOverDelay(bool fixedHeightGameComplete);
+  // Score, best and submission of a finished run (logged in or not).
+  void SubmitRunScore(bool fixedHeightGameComplete);
+  void OnScoreSettled(const ScoreSubmission& submission);
+  void OnScoreSettledNow(const ScoreSubmission& submission);
+  void SetLayerHeights();
 
   bool lastRunCompleted = false;
   engine::RoutineId gameOverRoutine = 0;
+  DateTime runDate;
+  // The submission of the last run while it is on its way, and the best it would set.
+  int pendingSubmission = -1;
+  int pendingBest = -1;
+  engine::SubscriptionId timeCheckListener = 0;
 };
 
 }  // namespace handhold

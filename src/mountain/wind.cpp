@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "audio/sound_effect_manager.h"
+#include "core/developer_aids.h"
 #include "core/main.h"
 #include "core/simple_timer.h"
 #include "engine/core/engine.h"
@@ -35,7 +36,10 @@ void Wind::OnDestroy() {
 }
 
 void Wind::Update() {
-  if (GetEngine().System<engine::Input>().GetKeyDown(engine::Key::B)) ActivateWind(1);
+  if (GetEngine().System<engine::Input>().GetKeyDown(engine::Key::B) &&
+      GetEngine().System<DeveloperAids>().Use("gust key")) {
+    ActivateWind(1);
+  }
 }
 
 void Wind::SetWindBlowing(bool blowing) {

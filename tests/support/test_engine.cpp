@@ -1,5 +1,7 @@
 #include "support/test_engine.h"
 
+#include "engine/services/platform_services.h"
+
 #include <cmath>
 #include <cstdlib>
 
@@ -11,6 +13,8 @@ TestEngine::TestEngine() {
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   log_ = std::make_unique<LogCapture>();
   engine_ = std::make_unique<Engine>();
+  // Tests drive the climber with the debug keys; the tests of the --dev gate switch it off.
+  engine_->System<PlatformServices>().developerAids = true;
 }
 
 TestEngine::~TestEngine() {

@@ -9,12 +9,15 @@
 #include "core/pause_manager.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/engine.h"
+#include "online/client/playfab_manager.h"
 
 namespace handhold {
 
 void RegisterMainGameInstance(engine::Engine& engine) {
   engine.Templates().Register(Main::kTemplateName, [](engine::SceneObject& root) {
     engine::Engine& e = root.GetEngine();
+    // Before Main, which finds it when it wakes.
+    root.AddComponent<PlayfabManager>();
     root.AddComponent<Main>().audioMixer = &engine::AudioSystem::Of(e).Mixer();
     root.AddComponent<PauseManager>();
     engine::SceneObject& cover = e.CreateObject("LoadingCover", &root);

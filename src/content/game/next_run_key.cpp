@@ -27,8 +27,7 @@ void NextRunKey::Update() {
   GameManager* gm = gameManager.Get();
   if (gm == nullptr) return;
   nextRunOffered = false;
-  if (PauseManager* pause = Main::pauseManager.Get()) pause->HardUnpauseGame(false);
-  gm->StartNewGame();
+  gm->RetryRun();
 }
 
 }  // namespace handhold

@@ -1,7 +1,7 @@
 // PlatformServices: what the device offers the game, reachable from any component through
 // GetEngine().System<PlatformServices>(): the per-user data directory, the device clock (--now),
-// the stable device identifier, and whether the run is headless. The app fills it in before the
-// first scene loads; tests fill in what they need.
+// the stable device identifier, whether the run is headless and whether developer aids are on. The
+// app fills it in before the first scene loads; tests fill in what they need.
 #pragma once
 
 #include <memory>
@@ -24,6 +24,8 @@ class PlatformServices : public EngineSystem {
   std::shared_ptr<const Clock> clock;  // never null once the app has started
   std::string deviceId;
   bool headless = false;
+  // Started with --dev: developer aids (debug keys, debug mode) work.
+  bool developerAids = false;
 
   // The clock's reading, or the system's when no clock was set (bare tests).
   TimePoint Now() const;

@@ -2,10 +2,16 @@
 // client the command line chose (embedded, or HTTP with --backend) and hands its answers to the
 // game at the start of every tick, on the main thread, so no callback ever runs inside a hook or on
 // the worker thread. The online screens reach the client through BackendConnection::Of(engine).
+//
+// Headless runs against the embedded service go in lockstep: the service's clock reads the run's
+// start plus ticks / 60, and every answer is delivered at the start of the tick after its request,
+// so a script meets midnight, and its answers, on the same tick every time.
 #pragma once
 
+#include <chrono>
 #include <memory>
 
+#include "backend/service/clock.h"
 #include "engine/core/engine_system.h"
 #include "online/transport/backend_client.h"
 #include "online/transport/backend_client_factory.h"
@@ -18,13 +24,15 @@ namespace handhold {
 
 class BackendConnection : public engine::EngineSystem {
  public:
-  explicit BackendConnection(engine::Engine&) {}
+  explicit BackendConnection(engine::Engine& engine) : engine_(engine) {}
   ~BackendConnection() override;
 
   static BackendConnection& Of(engine::Engine& engine);
 
   // Builds the client; the embedded service opens its storage only with the first request.
   void Connect(const BackendClientConfig& config);
+  // Builds the embedded client in lockstep with the ticks, its clock starting at `start`.
+  void ConnectInLockstep(BackendClientConfig config, backend::TimePoint start);
   // Replaces the client (tests hand in their own).
   void Use(std::unique_ptr<BackendClient> client) { client_ = std::move(client); }
   // Nullptr until connected.
@@ -33,7 +41,11 @@ class BackendConnection : public engine::EngineSystem {
   void BeginTick() override;
 
  private:
+  engine::Engine& engine_;
   std::unique_ptr<BackendClient> client_;
+  // Set in lockstep only.
+  std::shared_ptr<backend::ManualClock> lockstepClock_;
+  backend::TimePoint lockstepStart_;
 };
 
 }  // namespace handhold

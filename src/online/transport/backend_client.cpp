@@ -49,8 +49,11 @@ void BackendClient::WorkerLoop() {
       requests.pop_front();
     }
     std::function<void()> answer = task(*transport);
-    std::lock_guard lock(mutex);
-    answers.push_back(std::move(answer));
+    {
+      std::lock_guard lock(mutex);
+      answers.push_back(std::move(answer));
+    }
+    answered.notify_all();
   }
 }
 
@@ -63,6 +66,11 @@ int BackendClient::DeliverPending() {
   }
   for (auto& answer : ready) answer();
   return static_cast<int>(ready.size());
+}
+
+void BackendClient::WaitForAnswers() {
+  std::unique_lock lock(mutex);
+  answered.wait(lock, [&] { return stopping || static_cast<int>(answers.size()) == pending; });
 }
 
 int BackendClient::PendingCount() const {

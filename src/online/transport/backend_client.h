@@ -44,6 +44,9 @@ class BackendClient {
   int DeliverPending();
   // Requests sent or queued whose callbacks have not run yet.
   int PendingCount() const;
+  // Blocks until every request sent so far has its answer waiting (for lockstep runs against an
+  // in-process service, never against a network).
+  void WaitForAnswers();
 
  private:
   using Task = std::function<std::function<void()>(BackendTransport&)>;
@@ -56,6 +59,7 @@ class BackendClient {
   std::unique_ptr<BackendTransport> transport;
   mutable std::mutex mutex;
   std::condition_variable wake;
+  std::condition_variable answered;
   std::deque<Task> requests;
   std::deque<std::function<void()>> answers;
   std::string sessionTicket;

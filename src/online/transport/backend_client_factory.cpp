@@ -13,12 +13,9 @@ std::unique_ptr<BackendClient> MakeBackendClient(const BackendClientConfig& conf
     spdlog::info("backend: online at {}", config.backendUrl);
     return std::make_unique<BackendClient>(std::make_unique<HttpTransport>(config.backendUrl));
   }
-  std::shared_ptr<const backend::Clock> clock;
-  if (config.now) {
-    clock = std::make_shared<backend::OffsetClock>(*config.now);
-  } else {
-    clock = std::make_shared<backend::SystemClock>();
-  }
+  std::shared_ptr<const backend::Clock> clock = config.clock;
+  if (!clock && config.now) clock = std::make_shared<backend::OffsetClock>(*config.now);
+  if (!clock) clock = std::make_shared<backend::SystemClock>();
   return std::make_unique<BackendClient>(std::make_unique<EmbeddedTransport>(
       config.dataDirectory / kEmbeddedBackendFile, std::move(clock)));
 }

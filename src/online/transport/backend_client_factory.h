@@ -9,6 +9,7 @@
 #include <string>
 
 #include "backend/protocol/date_time.h"
+#include "backend/service/clock.h"
 #include "online/transport/backend_client.h"
 
 namespace handhold {
@@ -17,6 +18,8 @@ struct BackendClientConfig {
   std::string backendUrl;  // empty: embedded
   std::filesystem::path dataDirectory;
   std::optional<backend::TimePoint> now;
+  // The embedded service's clock when set (lockstep runs hand in one they move themselves).
+  std::shared_ptr<const backend::Clock> clock;
 };
 
 // The embedded database's file name inside the data directory.
