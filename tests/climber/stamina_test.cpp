@@ -64,9 +64,19 @@ TEST_F(Stamina, RunningOutSlipsForThreeTenthsAndTheNextFrameClampsToZero) {
 }
 
 TEST_F(Stamina, AMoveThatLeavesATenthOrLessSlips) {
-  pc->currentStamina = 0.55f;
-  pc->MoveHand(HandEnum::Left, {0, -0.5f});
-  EXPECT_TRUE(pc->slipping);
+  struct Case {
+    float stamina;
+    float move;
+    bool slips;
+  };
+  // 0.2f - 0.1f is exactly 0.1f: the boundary itself slips.
+  for (Case c : {Case{0.55f, -0.5f, true}, Case{0.2f, -0.1f, true}, Case{0.3f, -0.1f, false}}) {
+    pc->ResetPlayer();
+    SetHandHeights(2, 2);
+    pc->currentStamina = c.stamina;
+    pc->MoveHand(HandEnum::Left, {0, c.move});
+    EXPECT_EQ(pc->slipping, c.slips) << c.stamina << " moved " << c.move;
+  }
 }
 
 TEST_F(Stamina, RestingRaisesTheRecoveryRateByHalfEveryHalfSecond) {

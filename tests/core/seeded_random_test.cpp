@@ -45,8 +45,9 @@ TEST(SimpleMathSeed, StringsGiveTheirKnownIntegers) {
     const char* text;
     int32_t seed;
   };
-  for (Case c : {Case{"", 0}, Case{"abc", 3589671}, Case{"Infinite", 3007537},
-                 Case{"FixedHeight", 1698734}, Case{"Tutorial", 3876693}}) {
+  for (Case c :
+       {Case{"", 0}, Case{"abc", 3589671}, Case{"Infinite", 3007537}, Case{"FixedHeight", 1698734},
+        Case{"Tutorial", 3876693}, Case{"Summit", -1010600036}}) {
     EXPECT_EQ(SimpleMath::GetIntSeedFromString(c.text), c.seed) << c.text;
   }
 }
@@ -129,6 +130,8 @@ TEST(SeededRandomisers, OffsettedSeedArithmetic) {
       {1999990000.0f, 0, 1000004992},  // just above: halved
       {-50000.5f, 0, -30001},          // floored, not truncated towards zero
       {-5e9f, 0, INT32_MIN},           // never halved; saturates below the int range
+      // An offset large enough that x - a + a does not give x back: the seed of "Summit".
+      {151800.0f, -1010600036, 395118080},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(SeededRandomisers::OffsettedSeed(c.base, c.offset), c.seed) << c.base;
