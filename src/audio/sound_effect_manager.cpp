@@ -5,6 +5,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene_object.h"
+#include "ui/ui_sounds.h"
 
 namespace handhold {
 
@@ -31,6 +32,26 @@ void SoundEffectManager::Awake() {
   failSound = _failSound;
   popupMessageSound = _popupMessageSound;
   EffectsSource = GetObject().GetComponent<engine::AudioSource>();
+  // The interface asks for its sounds through an event, being below this layer.
+  UiSounds::Requested().Subscribe(*this, [](UiSound sound) {
+    switch (sound) {
+      case UiSound::ButtonClick:
+        PlayButtonClick();
+        break;
+      case UiSound::Fail:
+        PlayFailSound();
+        break;
+      case UiSound::Purchase:
+        PlayPurchaseSound();
+        break;
+      case UiSound::Confirm:
+        PlayConfirmSound();
+        break;
+      case UiSound::PopupMessage:
+        PlayPopupMessageSound();
+        break;
+    }
+  });
   if (!EffectsSource) {
     spdlog::error("SoundEffectManager on {}: no AudioSource on the object; no effects will play",
                   GetObject().Name());

@@ -8,6 +8,7 @@
 
 #include "core/developer_aids.h"
 #include "core/loading_screen.h"
+#include "core/message_queue.h"
 #include "core/online_session.h"
 #include "core/pause_manager.h"
 #include "core/save_system.h"
@@ -23,6 +24,12 @@ engine::Ref<Main> Main::instance;
 engine::Ref<LoadingScreen> Main::loadingScreen;
 engine::Ref<PauseManager> Main::pauseManager;
 engine::Ref<OnlineSession> Main::playfabManager;
+engine::Ref<MessageQueue> Main::messageSystem;
+
+engine::Event<>& Main::ClearAllUI() {
+  static engine::Event<> clearAllUI;
+  return clearAllUI;
+}
 
 Main* Main::LoadMain(engine::Engine& engine) {
   engine::SceneObject* root = engine.Instantiate(kTemplateName);
@@ -78,9 +85,11 @@ void Main::FindServices() {
   if (!playfabManager) {
     spdlog::error("Main: no PlayfabManager on {}; no login, no server time", GetObject().Name());
   }
-  // The message queue and the advertising client are found here once they exist; until then
-  // every pop-up and advert is skipped.
-  spdlog::error("Main: no SimpleMessageSystem on {}; pop-ups are not shown", GetObject().Name());
+  messageSystem = GetObject().GetComponent<MessageQueue>();
+  if (!messageSystem) {
+    spdlog::error("Main: no SimpleMessageSystem on {}; pop-ups are not shown", GetObject().Name());
+  }
+  // The advertising client is found here once it exists; until then every advert is skipped.
   spdlog::error("Main: no EasyMobileManager on {}; no consent, no adverts", GetObject().Name());
 }
 
@@ -173,7 +182,7 @@ void Main::RefillTriesForServerDay(int32_t todaysDay) {
 // ---- scene flow
 
 void Main::EnterScene(const std::string& sceneName) {
-  // Queued and shown pop-ups are cleared here once the message queue exists.
+  if (MessageQueue* messages = messageSystem.Get()) messages->ClearMessages();
   sceneToLoad = sceneName;
   LoadingScreen* cover = loadingScreen.Get();
   if (cover == nullptr) {
@@ -193,7 +202,7 @@ void Main::LoadedIn() {
   } else {
     spdlog::error("Main: no PauseManager; the new scene may start paused");
   }
-  // Every managed screen is destroyed here once the widget manager exists.
+  ClearAllUI().Raise();
   StopRoutine(loadRoutine);
   loadRoutine = StartRoutine(LoadSceneAndOpen(sceneToLoad));
 }
@@ -231,6 +240,11 @@ void Main::UpdateVolume() {
 
 void Main::ShowSimpleMessage(const std::string& heading, const std::string& body, bool pausesGame,
                              std::function<void()> onMessageCloseAction, bool showTransDarkener) {
+  if (MessageQueue* messages = messageSystem.Get()) {
+    messages->ShowMessage(heading, body, pausesGame, std::move(onMessageCloseAction),
+                          showTransDarkener);
+    return;
+  }
   spdlog::error("Main: no SimpleMessageSystem to show \"{}\": {}", heading, body);
 }
 
@@ -238,6 +252,11 @@ void Main::ShowConfirmation(std::function<void()> confirmAction, std::function<v
                             const std::string& heading, const std::string& body,
                             const std::string& _confirmationText, const std::string& _rejectionText,
                             bool pausesGame, bool showTransDarkener) {
+  if (MessageQueue* messages = messageSystem.Get()) {
+    messages->ShowConfirmation(std::move(confirmAction), std::move(rejectAction), heading, body,
+                               _confirmationText, _rejectionText, pausesGame, showTransDarkener);
+    return;
+  }
   spdlog::error("Main: no SimpleMessageSystem to ask \"{}\": {}", heading, body);
 }
 

@@ -30,6 +30,7 @@ namespace handhold {
 
 class LoadingScreen;
 class OnlineSession;
+class MessageQueue;
 class PauseManager;
 
 class Main : public engine::Component {
@@ -46,6 +47,12 @@ class Main : public engine::Component {
   static engine::Ref<PauseManager> pauseManager;
   // The backend client (PlayfabManager, on this object).
   static engine::Ref<OnlineSession> playfabManager;
+  // The pop-up queue on the root object (SimpleMessageSystem).
+  static engine::Ref<MessageQueue> messageSystem;
+
+  // Raised once the cover has closed over the old scene, before the next one loads: the widget
+  // manager of the scene being left destroys every managed screen (UiManager::ClearAllUI).
+  static engine::Event<>& ClearAllUI();
 
   // The mixer whose "musicVolume" and "effectVolume" set the two volumes; assigned in the
   // template (the engine's audio system owns it and outlives every object).

@@ -3,6 +3,7 @@
 #include "audio/game_audio.h"
 #include "content/audio/sound_bank.h"
 #include "content/game/game_sounds.h"
+#include "content/screens/popup_templates.h"
 #include "core/loading_cover_view.h"
 #include "core/loading_screen.h"
 #include "core/main.h"
@@ -10,16 +11,20 @@
 #include "engine/audio/audio_system.h"
 #include "engine/core/engine.h"
 #include "online/client/playfab_manager.h"
+#include "ui/simple_message_system.h"
 
 namespace handhold {
 
 void RegisterMainGameInstance(engine::Engine& engine) {
+  // The message queue on the root makes its pop-ups from these.
+  RegisterPopupTemplates(engine);
   engine.Templates().Register(Main::kTemplateName, [](engine::SceneObject& root) {
     engine::Engine& e = root.GetEngine();
     // Before Main, which finds it when it wakes.
     root.AddComponent<PlayfabManager>();
     root.AddComponent<Main>().audioMixer = &engine::AudioSystem::Of(e).Mixer();
     root.AddComponent<PauseManager>();
+    root.AddComponent<SimpleMessageSystem>();
     engine::SceneObject& cover = e.CreateObject("LoadingCover", &root);
     cover.AddComponent<LoadingScreen>();
     cover.AddComponent<LoadingCoverView>();
