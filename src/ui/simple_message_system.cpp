@@ -64,6 +64,11 @@ PopupWidget* SimpleMessageSystem::Open(const QueuedMessage& record, bool isError
                   record.heading);
     return nullptr;
   }
+  spdlog::info("{} \"{}\": {}",
+               isError                 ? "Error"
+               : record.isConfirmation ? "Question"
+                                       : "Message",
+               record.heading, record.description);
   if (record.isConfirmation) {
     auto* popup = object->GetComponent<GenericConfirmationWidget>();
     if (popup == nullptr) {
