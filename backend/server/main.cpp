@@ -13,6 +13,7 @@
 #include <spdlog/spdlog.h>
 
 #include "backend/server/command_line.h"
+#include "backend/server/database_lock.h"
 #include "backend/server/http_server.h"
 #include "backend/server/operator_command.h"
 #include "backend/service/backend_service.h"
@@ -32,6 +33,13 @@ int Serve(const ServerCommand& command) {
   sigaddset(&stopSignals, SIGINT);
   pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
+  std::string lockError;
+  const std::unique_ptr<DatabaseLock> lock =
+      DatabaseLock::Acquire(command.service.databasePath, lockError);
+  if (!lock) {
+    std::fprintf(stderr, "handhold-backend: %s\n", lockError.c_str());
+    return 1;
+  }
   auto opened = BackendService::Open(command.service, std::make_shared<SystemClock>());
   if (!opened.Ok()) {
     std::fprintf(stderr, "handhold-backend: %s\n", opened.Error().message.c_str());

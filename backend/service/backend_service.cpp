@@ -67,7 +67,10 @@ BackendService::BackendService(ServiceOptions serviceOptions, std::shared_ptr<co
       accountLoginLimiter(RateLimits{options.rateWindow, options.maxLoginsPerAccountPerWindow},
                           "account") {
   LoadFromStorage();
+  // Checkpoints normally run off the commit path (the watcher's); the bound is the backstop
+  // for writes that come faster than those can finish.
   writerStorage->DisableAutoCheckpoint();
+  writerStorage->Database().BoundWal(options.maxWalBytes);
   commits = std::make_unique<CommitQueue>(*writerStorage, stateLock, options.maxPendingWrites,
                                           options.maxWritesPerCommit);
   watcher = std::thread([this] { WatchOperatorChanges(); });

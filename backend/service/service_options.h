@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <string>
 
 #include "backend/protocol/messages.h"
@@ -31,6 +32,9 @@ struct ServiceOptions {
   int maxInFlight = 4096;
   int maxPendingWrites = 8192;
   int maxWritesPerCommit = 1024;
+
+  // The WAL is emptied by a blocking checkpoint when a commit leaves it larger than this.
+  std::int64_t maxWalBytes = 64 << 20;
 
   // Leaderboard versions kept in memory at once (today's and the last ones are always kept).
   int maxResidentBoards = 32;

@@ -112,6 +112,41 @@ SqliteDatabase::SqliteDatabase(const std::string& path) {
     throw StorageError(rc & 0xFF, message);
   }
   sqlite3_extended_result_codes(db, 1);
+  // SQLite falls back to reading only when the file cannot be written; every later write would
+  // then fail, so refuse at once.
+  if (sqlite3_db_readonly(db, "main") == 1) {
+    sqlite3_close(db);
+    db = nullptr;
+    throw StorageError(
+        SQLITE_READONLY,
+        fmt::format("the database {} is read-only; the backend must write it", path));
+  }
+}
+
+struct WalBound {
+  int maxFrames;
+};
+
+namespace {
+
+// Runs after each commit on the committing connection: past the bound, a TRUNCATE checkpoint
+// copies the WAL into the database and empties it. It waits for readers (busy timeout) and holds
+// off other writers, so it succeeds however fast commits come; if readers outlast the timeout it
+// is tried again after the next commit.
+int CheckpointPastBound(void* bound, sqlite3* db, const char* name, int frames) {
+  if (frames >= static_cast<WalBound*>(bound)->maxFrames) {
+    sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+  }
+  return SQLITE_OK;
+}
+
+}  // namespace
+
+void SqliteDatabase::BoundWal(std::int64_t maxBytes) {
+  const std::int64_t pageSize = std::max<std::int64_t>(512, QueryInt("PRAGMA page_size"));
+  walBound = std::make_unique<WalBound>(
+      WalBound{static_cast<int>(std::max<std::int64_t>(1, maxBytes / pageSize))});
+  sqlite3_wal_hook(db, &CheckpointPastBound, walBound.get());
 }
 
 SqliteDatabase::~SqliteDatabase() {

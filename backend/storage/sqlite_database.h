@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -66,9 +67,13 @@ class SqliteDatabase {
   std::int64_t QueryInt(const std::string& sql);
   int Changes() const;
   void SetBusyTimeout(int milliseconds);
+  // Keeps the WAL near `maxBytes`: after a commit that leaves it larger, this connection empties
+  // it with a blocking checkpoint.
+  void BoundWal(std::int64_t maxBytes);
 
  private:
   sqlite3* db = nullptr;
+  std::unique_ptr<struct WalBound> walBound;
 };
 
 [[noreturn]] void ThrowSqlite(sqlite3* db, int code);

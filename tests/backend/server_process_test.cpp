@@ -95,6 +95,44 @@ int RunToExit(const std::vector<std::string>& args) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+struct Outcome {
+  int exitCode = -1;
+  std::string errors;  // what it wrote to stderr
+};
+
+// Runs the binary to its end, reading its stderr. As root, `unprivileged` runs it as nobody, for
+// whom file permissions hold.
+Outcome RunCapturingErrors(const std::vector<std::string>& args, bool unprivileged = false) {
+  int pipeFds[2];
+  EXPECT_EQ(pipe(pipeFds), 0);
+  std::vector<std::string> all = {HANDHOLD_BACKEND_BINARY};
+  all.insert(all.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& arg : all) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    dup2(pipeFds[1], STDERR_FILENO);
+    close(pipeFds[0]);
+    const int devNull = open("/dev/null", O_WRONLY);
+    dup2(devNull, STDOUT_FILENO);
+    if (unprivileged && geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(120);
+    execv(HANDHOLD_BACKEND_BINARY, argv.data());
+    _exit(121);
+  }
+  close(pipeFds[1]);
+  Outcome outcome;
+  char buffer[512];
+  for (ssize_t got; (got = read(pipeFds[0], buffer, sizeof buffer)) > 0;) {
+    outcome.errors.append(buffer, static_cast<std::size_t>(got));
+  }
+  close(pipeFds[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return outcome;
+}
+
 class ServerProcessTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -219,6 +257,37 @@ TEST_F(ServerProcessTest, OperatorBanReachesTheRunningServerAndSigtermStopsIt) {
   transport.reset();  // an idle keep-alive connection would hold the graceful stop for seconds
   const int status = server->Signal(SIGTERM);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a clean stop on SIGTERM";
+}
+
+TEST_F(ServerProcessTest, ASecondServerOnTheSamePortOrDatabaseRefusesToStart) {
+  std::string url;
+  auto first = Start(url);
+  const std::string port = url.substr(url.rfind(':') + 1);
+  const Outcome samePort = RunCapturingErrors(
+      {"--listen", "127.0.0.1:" + port, "--db", (folder / "other.sqlite3").string()});
+  EXPECT_EQ(samePort.exitCode, 1);
+  EXPECT_NE(samePort.errors.find("in use"), std::string::npos) << samePort.errors;
+  const Outcome sameDatabase = RunCapturingErrors({"--listen", "127.0.0.1:0", "--db", database});
+  EXPECT_EQ(sameDatabase.exitCode, 1);
+  EXPECT_NE(sameDatabase.errors.find("in use by another handhold-backend"), std::string::npos)
+      << sameDatabase.errors;
+  // The first one serves on, alone.
+  HttpTransport transport(url);
+  EXPECT_TRUE(transport.Send("", LoginRequest{kHandholdTitleId, "device-1", true, true}).Ok());
+  EXPECT_EQ(RunToExit({"disable-requests", "--db", database}), 0)
+      << "operator commands still reach a served database";
+}
+
+TEST_F(ServerProcessTest, AReadOnlyDatabaseRefusesToStart) {
+  ASSERT_EQ(RunToExit({"enable-requests", "--db", database}), 0);  // creates it
+  std::filesystem::permissions(database, std::filesystem::perms::owner_read |
+                                             std::filesystem::perms::group_read |
+                                             std::filesystem::perms::others_read);
+  // The folder stays writable, so only the database itself is refused.
+  std::filesystem::permissions(folder, std::filesystem::perms::all);
+  const Outcome outcome = RunCapturingErrors({"--listen", "127.0.0.1:0", "--db", database}, true);
+  EXPECT_EQ(outcome.exitCode, 1);
+  EXPECT_NE(outcome.errors.find("read-only"), std::string::npos) << outcome.errors;
 }
 
 TEST_F(ServerProcessTest, CommandLine) {
