@@ -5,6 +5,10 @@
 
 #include <fmt/format.h>
 
+#include "backend/protocol/date_time.h"
+#include "backend/protocol/log_text.h"
+#include "backend/protocol/messages.h"
+
 namespace handhold::backend {
 
 namespace {
@@ -35,6 +39,10 @@ std::string ServerUsage() {
   return "usage: handhold-backend [options]            serve the game backend over HTTP\n"
          "       handhold-backend ban|unban|delete PLAYER_ID [--db FILE]\n"
          "       handhold-backend disable-requests|enable-requests [--db FILE]\n"
+         "       handhold-backend board STATISTIC [--day YYYY-MM-DD] [--top N] [--player "
+         "PLAYER_ID] [--db FILE]\n"
+         "                                print a day's board (default today, UTC; top 10), "
+         "read-only\n"
          "\n"
          "options:\n"
          "  --listen HOST:PORT            address to serve on (default 127.0.0.1:8787; port 0\n"
@@ -69,6 +77,7 @@ std::variant<ServerCommand, std::string> ParseServerCommandLine(
       {"delete", ServerCommand::Kind::Delete},
       {"disable-requests", ServerCommand::Kind::DisableRequests},
       {"enable-requests", ServerCommand::Kind::EnableRequests},
+      {"board", ServerCommand::Kind::Board},
   };
   static const std::map<std::string, int ServiceOptions::*> kLimits = {
       {"--requests-per-minute", &ServiceOptions::maxRequestsPerWindow},
@@ -89,6 +98,17 @@ std::variant<ServerCommand, std::string> ParseServerCommandLine(
       const bool needsPlayer = command.kind == ServerCommand::Kind::Ban ||
                                command.kind == ServerCommand::Kind::Unban ||
                                command.kind == ServerCommand::Kind::Delete;
+      if (command.kind == ServerCommand::Kind::Board) {
+        if (args.size() < 2 || args[1].starts_with("--")) {
+          return "board needs a statistic: InfiniteClimb or TimedClimbFixed";
+        }
+        if (args[1] != "InfiniteClimb" && args[1] != "TimedClimbFixed") {
+          return fmt::format("board wants InfiniteClimb or TimedClimbFixed, not \"{}\"",
+                             LogSafe(args[1]));
+        }
+        command.statistic = args[1];
+        i = 2;
+      }
       if (needsPlayer) {
         if (args.size() < 2 || args[1].starts_with("--")) {
           return fmt::format("{} needs a player id", args[0]);
@@ -119,6 +139,21 @@ std::variant<ServerCommand, std::string> ParseServerCommandLine(
     if (arg == "--db") {
       if (auto error = needValue()) return *error;
       command.service.databasePath = value;
+    } else if (command.kind == ServerCommand::Kind::Board && arg == "--day") {
+      if (auto error = needValue()) return *error;
+      if (!ParseIso8601(value + "T00:00:00Z")) {
+        return fmt::format("--day wants a date such as 2026-03-04, not \"{}\"", LogSafe(value));
+      }
+      command.day = value;
+    } else if (command.kind == ServerCommand::Kind::Board && arg == "--top") {
+      if (auto error = needValue()) return *error;
+      if (!ParseInt(value, 0, kMaxLeaderboardResults, number)) {
+        return "--top wants a number from 0 to 100";
+      }
+      command.top = number;
+    } else if (command.kind == ServerCommand::Kind::Board && arg == "--player") {
+      if (auto error = needValue()) return *error;
+      command.playerId = value;
     } else if (arg == "--listen") {
       if (auto error = needValue()) return *error;
       if (!ParseListen(value, command.http)) {

@@ -1,5 +1,6 @@
-// The command line of handhold-backend: serving (the default) and the operator commands that ban,
-// unban or delete an account and switch the title's requests off and on.
+// The command line of handhold-backend: serving (the default), the operator commands that ban,
+// unban or delete an account and switch the title's requests off and on, and the read-only board
+// report.
 #pragma once
 
 #include <string>
@@ -12,9 +13,23 @@
 namespace handhold::backend {
 
 struct ServerCommand {
-  enum class Kind { Serve, Help, Version, Ban, Unban, Delete, DisableRequests, EnableRequests };
+  enum class Kind {
+    Serve,
+    Help,
+    Version,
+    Ban,
+    Unban,
+    Delete,
+    DisableRequests,
+    EnableRequests,
+    Board
+  };
   Kind kind = Kind::Serve;
-  std::string playerId;  // for Ban, Unban and Delete
+  std::string playerId;  // for Ban, Unban and Delete; Board's --player
+  // Board: the statistic, the UTC day (empty: today) and how many rows from the top.
+  std::string statistic;
+  std::string day;
+  int top = 10;
   std::string logLevel = "info";
   ServiceOptions service;
   HttpServerOptions http;

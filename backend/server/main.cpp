@@ -12,6 +12,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "backend/server/board_report.h"
 #include "backend/server/command_line.h"
 #include "backend/server/database_lock.h"
 #include "backend/server/http_server.h"
@@ -100,6 +101,8 @@ int main(int argc, char** argv) {
       return 0;
     case ServerCommand::Kind::Serve:
       return Serve(command);
+    case ServerCommand::Kind::Board:
+      return PrintBoard(command);
     default:
       return RunOperatorCommand(command);
   }

@@ -101,9 +101,14 @@ std::vector<std::uint8_t> Statement::Blob(int column) const {
   return data ? std::vector<std::uint8_t>(data, data + size) : std::vector<std::uint8_t>();
 }
 
-SqliteDatabase::SqliteDatabase(const std::string& path) {
-  const int rc = sqlite3_open_v2(
-      path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+SqliteDatabase::SqliteDatabase(const std::string& path)
+    : SqliteDatabase(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX) {}
+
+SqliteDatabase::SqliteDatabase(const std::string& path, ReadOnly)
+    : SqliteDatabase(path, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX) {}
+
+SqliteDatabase::SqliteDatabase(const std::string& path, int flags) {
+  const int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
   if (rc != SQLITE_OK) {
     std::string message = fmt::format("cannot open database {}: {}", path,
                                       db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));

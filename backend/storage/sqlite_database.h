@@ -57,6 +57,9 @@ class Statement {
 class SqliteDatabase {
  public:
   explicit SqliteDatabase(const std::string& path);
+  // Opens an existing database for reading only: nothing is created, migrated or written.
+  struct ReadOnly {};
+  SqliteDatabase(const std::string& path, ReadOnly);
   ~SqliteDatabase();
   SqliteDatabase(const SqliteDatabase&) = delete;
   SqliteDatabase& operator=(const SqliteDatabase&) = delete;
@@ -72,6 +75,8 @@ class SqliteDatabase {
   void BoundWal(std::int64_t maxBytes);
 
  private:
+  SqliteDatabase(const std::string& path, int flags);
+
   sqlite3* db = nullptr;
   std::unique_ptr<struct WalBound> walBound;
 };

@@ -30,6 +30,8 @@ namespace handhold {
 namespace {
 constexpr int kDefaultWidth = 540;
 constexpr int kDefaultHeight = 960;
+// How long a quitting game waits for the backend's answers to requests already sent.
+constexpr std::chrono::milliseconds kBackendQuitWait{5000};
 constexpr const char* kIconPicture = "app/handhold_icon";
 }  // namespace
 
@@ -62,6 +64,8 @@ int GameApp::Run() {
   } else {
     RunWindowed();
   }
+  // A score submitted on the last ticks still reaches its board (and the summary says so).
+  BackendConnection::Of(*engine_).FinishInFlight(kBackendQuitWait);
   const bool shotsTaken = CheckScreenshotsTaken();
   // A screenshot that was asked for and not written fails the run just as a lost summary does.
   return WriteSummary() && shotsTaken ? 0 : 1;

@@ -1,5 +1,7 @@
 #include "online/connection/backend_connection.h"
 
+#include <thread>
+
 #include "engine/core/engine.h"
 
 namespace handhold {
@@ -33,6 +35,14 @@ void BackendConnection::BeginTick() {
     lockstepClock_->Set(lockstepStart_ + std::chrono::milliseconds(ticks * 1000 / 60));
   }
   client_->DeliverPending();
+}
+
+void BackendConnection::FinishInFlight(std::chrono::milliseconds limit) {
+  if (!client_) return;
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  while (client_->PendingCount() > 0 && std::chrono::steady_clock::now() < deadline) {
+    if (client_->DeliverPending() == 0) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
 }
 
 }  // namespace handhold

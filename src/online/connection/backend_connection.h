@@ -39,6 +39,9 @@ class BackendConnection : public engine::EngineSystem {
   BackendClient* Client() const { return client_.get(); }
 
   void BeginTick() override;
+  // At quit: delivers the answers of requests still in flight for up to `limit`, so a score
+  // sent just before the end is not lost unanswered (its chained requests included).
+  void FinishInFlight(std::chrono::milliseconds limit);
 
  private:
   engine::Engine& engine_;
