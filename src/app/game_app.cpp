@@ -168,8 +168,6 @@ bool GameApp::Start() {
   LaunchOptions launch;
   launch.scene = options_.scene;
   launch.mode = options_.mode;
-  // Headless runs are tests and tools: the same script must give the same run, eyes included.
-  if (options_.headless) launch.cosmeticSeed = 1;
   std::string error;
   if (!StartContent(*engine_, launch, &error)) {
     spdlog::error("{}", error);

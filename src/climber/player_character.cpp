@@ -26,7 +26,6 @@ engine::Color PlayerCharacter::skinColour{0.9339623f, 0.7382336f, 0.6314524f, 1.
 BodyAccessoryType PlayerCharacter::accessoryType = BodyAccessoryType::Hat1;
 bool PlayerCharacter::debugMoveUp = false;
 bool PlayerCharacter::debugMoveDown = false;
-std::optional<uint32_t> PlayerCharacter::cosmeticRandomSeed;
 
 namespace {
 
@@ -38,7 +37,6 @@ constexpr float kEyeWanderRadius = 0.14f;
 }  // namespace
 
 void PlayerCharacter::Awake() {
-  cosmeticRandom.seed(cosmeticRandomSeed ? *cosmeticRandomSeed : std::random_device{}());
   SetUpFling();
   SimpleTimer& ticker = GetObject().AddComponent<SimpleTimer>();
   ticker.SetTimer(0.5f, true, false);
@@ -71,6 +69,7 @@ Hand* PlayerCharacter::GetHand(HandEnum hand) const {
 }
 
 void PlayerCharacter::ResetPlayer() {
+  eyeRandom.seed(static_cast<uint32_t>(Main::Randomisers().runSeed));
   heightToClimb = RunHeightToClimb();
   if (engine::SpriteRenderer* m = mouth.Get()) mouthHappy.ApplyTo(*m);
   currentStaminaRestoreSpeed = baseStaminaRestoreSpeed;
@@ -88,8 +87,10 @@ void PlayerCharacter::ResetPlayer() {
   ClaspBothHands();
   if (flingSpeedSequence) flingSpeedSequence->Pause();
   if (flingSpeedSequenceWithPowerup) flingSpeedSequenceWithPowerup->Pause();
-  // A run that ended mid-fling must not start the next one stretched and trailing sparkles.
+  // A run that ended mid-fling must not start the next one stretched and trailing sparkles, nor
+  // with the body passing through everything.
   if (ClimberEffects* e = effects.Get()) e->FlingEnded();
+  if (Body* b = bodyComponent.Get()) b->StopFling();
   if (engine::SceneObject* b = body.Get()) {
     engine::Vec3 p = b->GetTransform().LocalPosition();
     b->GetTransform().SetLocalPosition({0, p.y, p.z});
@@ -163,7 +164,10 @@ void PlayerCharacter::RecoveryStep() {
   if (currentlyFlinging) {
     currentStaminaRestoreSpeed = baseStaminaRestoreSpeed;
   } else {
-    currentStaminaRestoreSpeed *= 1.5f;
+    // Unchecked, the rate would overflow to infinity after a long rest, and infinity times a
+    // paused frame's zero is not a number.
+    currentStaminaRestoreSpeed =
+        std::min(currentStaminaRestoreSpeed * 1.5f, maxStaminaRestoreSpeed);
   }
 }
 
@@ -235,7 +239,7 @@ void PlayerCharacter::SetMouthSprite() {
 // ---- eyes
 
 float PlayerCharacter::RandomRange(float min, float max) {
-  return std::uniform_real_distribution<float>(min, max)(cosmeticRandom);
+  return std::uniform_real_distribution<float>(min, max)(eyeRandom);
 }
 
 void PlayerCharacter::PushEyes(engine::Vec2 leftForce, engine::Vec2 rightForce) {

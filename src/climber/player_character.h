@@ -8,7 +8,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <random>
 #include <vector>
 
@@ -111,6 +110,9 @@ class PlayerCharacter : public engine::Component {
   float maxStamina = 100;
   float baseStaminaRestoreSpeed = 10;
   float currentStaminaRestoreSpeed = 10;
+  // The rate stops growing here (after about 5.5 s of rest), when a bar refills in a tenth of a
+  // second anyway.
+  float maxStaminaRestoreSpeed = 1000;
   engine::Ref<SimpleTimer> StaminaSpeedIncreaseChecker;
 
   bool powerup_StaminaRegenActive = false;
@@ -127,9 +129,6 @@ class PlayerCharacter : public engine::Component {
   // Held by the HUD's debug buttons.
   static bool debugMoveUp;
   static bool debugMoveDown;
-  // The eyes' pushes are cosmetic and drawn from a source of their own, seeded unpredictably
-  // unless a replay tool fixes this seed (the eyes' physics state is part of the state hash).
-  static std::optional<uint32_t> cosmeticRandomSeed;
 
   // ---- run
   void ResetPlayer();
@@ -205,6 +204,7 @@ class PlayerCharacter : public engine::Component {
   // The summit of this run, from the run controller.
   static float RunHeightToClimb();
   static GameMode CurrentMode();
+  // A factor for an eye's push, from eyeRandom.
   float RandomRange(float min, float max);
   // Cosmetic pushes of the loose eyes.
   void PushEyes(engine::Vec2 leftForce, engine::Vec2 rightForce);
@@ -213,7 +213,11 @@ class PlayerCharacter : public engine::Component {
 
   engine::Vec3 leftEyeRest;
   engine::Vec3 rightEyeRest;
-  std::minstd_rand cosmeticRandom;
+  // The eyes are physics bodies, so their pushes reach the state a replay compares: their source
+  // is seeded from the run at every reset, never from the seeded mountain's generators.
+  std::minstd_rand eyeRandom;
+  // Which hurt sound plays is cosmetic only.
+  std::minstd_rand hurtSoundRandom{std::random_device{}()};
 };
 
 }  // namespace handhold

@@ -32,7 +32,7 @@ void PlayerCharacter::DoDamage(float damageToDeal) {
     ScreenFlash::FlashCamera(std::nullopt, kHitFlashSeconds);
     if (!hurtSounds.empty()) {
       auto pick = std::uniform_int_distribution<size_t>(0, hurtSounds.size() - 1);
-      SoundEffectManager::PlayEffect(hurtSounds[pick(cosmeticRandom)]);
+      SoundEffectManager::PlayEffect(hurtSounds[pick(hurtSoundRandom)]);
     }
   }
   SetMouthSprite();

@@ -51,9 +51,12 @@ bool PlayerController::RunActive() const {
 }
 
 void PlayerController::Update() {
-  if (!RunActive()) return;
-  PlayerCharacter& pc = *controlledCharacter;
   const engine::Input& input = GetEngine().System<engine::Input>();
+  if (!RunActive()) {
+    ForgetLiftedFingers(input);
+    return;
+  }
+  PlayerCharacter& pc = *controlledCharacter;
 
   if (input.GetKeyDown(engine::Key::Space)) {
     if (pc.currentlyFlinging) {
@@ -136,6 +139,25 @@ bool PlayerController::HandleTouch0(const engine::Touch& touch) {
       break;
   }
   return true;
+}
+
+void PlayerController::ForgetLiftedFingers(const engine::Input& input) {
+  // The frozen climber is not told: the next run clasps both its hands when it starts.
+  auto lifted = [](const engine::Touch& touch) {
+    return touch.phase == engine::TouchPhase::Ended || touch.phase == engine::TouchPhase::Cancelled;
+  };
+  if (input.TouchCount() >= 1 && lifted(input.GetTouch(0))) {
+    if (touch0hand == HandEnum::Right) {
+      movingRightHand = false;
+      touch0hand = HandEnum::Left;
+    } else {
+      movingLeftHand = false;
+      touch0hand = HandEnum::Right;
+    }
+  }
+  if (input.TouchCount() >= 2 && lifted(input.GetTouch(1))) {
+    (touch1hand == HandEnum::Right ? movingRightHand : movingLeftHand) = false;
+  }
 }
 
 bool PlayerController::HandleTouch1(const engine::Touch& touch) {

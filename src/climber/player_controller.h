@@ -16,8 +16,9 @@
 #include "engine/core/vec2.h"
 
 namespace engine {
+class Input;
 struct Touch;
-}
+}  // namespace engine
 
 namespace handhold {
 
@@ -57,6 +58,9 @@ class PlayerController : public engine::Component {
   // Each returns false when input must stop for this frame.
   bool HandleTouch0(const engine::Touch& touch);
   bool HandleTouch1(const engine::Touch& touch);
+  // While the run is off no finger moves a hand, but one that lifts still lets go of the hand it
+  // drove, or that hand would refuse the first landing of the next run.
+  void ForgetLiftedFingers(const engine::Input& input);
   void MoveDrivenHand(HandEnum hand, engine::Vec2 screenPosition);
   void HandleDebugKeys();
   void OpenFlingWindow();

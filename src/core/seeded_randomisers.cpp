@@ -90,6 +90,7 @@ void SeededRandomisers::SetRandomiserFromStringWithOffset(std::string_view seedS
 }
 
 void SeededRandomisers::ReseedAll(int32_t seed) {
+  runSeed = seed;
   randomiser = SeededRandom(seed);
   for (auto& [name, generator] : additionalRandomisers) generator = SeededRandom(seed);
 }

@@ -50,6 +50,8 @@ class SeededRandomisers {
   // The main generator, seeded from the clock until the first re-seeding.
   SeededRandom randomiser;
   float randomiserBaseSeed = 0.0f;
+  // The seed of the last re-seeding, for what a run seeds beside the generators.
+  int32_t runSeed = 0;
   std::map<std::string, SeededRandom, std::less<>> additionalRandomisers;
 
  private:

@@ -28,6 +28,7 @@
 #include "mountain/tutorial_trigger.h"
 #include "mountain/wind.h"
 #include "scenery/background_manager.h"
+#include "scenery/game_camera_rig.h"
 
 namespace handhold {
 
@@ -160,6 +161,7 @@ void GameManager::StartNewGame() {
   }
 
   if (PlayerCharacter* player = Player()) player->ResetPlayer();
+  CutGameCameraToTarget(GetEngine());
   if (BackgroundManager* background = backgroundManager.Get()) background->Restart();
   if (DifficultTerrainSpawner* terrain = terrainSpawner.Get()) terrain->ClearSpawnedObjects();
   if (PlayerController* controller = playerController.Get()) controller->allowedToMove = true;

@@ -1,5 +1,6 @@
 #include "mountain/kill_area.h"
 
+#include "climber/player_character.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene_object.h"
 #include "engine/physics/collider.h"
@@ -16,6 +17,7 @@ void KillArea::OnTriggerBegin(engine::Collider& other) {
 }
 
 void KillArea::Remove(engine::Collider& other) {
+  if (other.GetObject().GetComponentInParent<PlayerCharacter>() != nullptr) return;
   // Difficult terrain is told first, so a piece the climber falls back to can be rebuilt.
   if (DifficultTerrain* terrain = other.GetObject().GetComponent<DifficultTerrain>()) {
     terrain->Despawned();

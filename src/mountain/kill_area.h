@@ -1,5 +1,6 @@
 // KillArea: an area beside or below the view that removes whatever drifts into it (hazards and
-// pickups that left play), so nothing piles up out of sight.
+// pickups that left play), so nothing piles up out of sight. The climber is never removed: the
+// floor sends it back, and a piece of it taken away would leave it invisible and untouchable.
 #pragma once
 
 #include "engine/core/component.h"

@@ -68,6 +68,9 @@ void ObjectSpawner::CreateTimers() {
 }
 
 void ObjectSpawner::StartSpawning() {
+  // A retried run must repeat its draws; a herb height carried over from the last run would
+  // suppress its first herb and change everything drawn after it.
+  lastSpawnedHerbHeight = 0;
   if (InTutorial()) return;
   struct Kind {
     engine::Ref<SimpleTimer>& timer;

@@ -62,7 +62,7 @@ class ObjectSpawner : public engine::Component {
   engine::Ref<SimpleTimer> herbSpawnTimer;
   float herbSpawnMinTimer = 8;
   float herbSpawnMaxTimer = 12;
-  // The spawner's height when it last created a herb; kept across runs of the same scene.
+  // The spawner's height when it last created a herb in this run.
   float lastSpawnedHerbHeight = 0;
 
   engine::TemplateHandle powerupPrefab;
@@ -82,7 +82,8 @@ class ObjectSpawner : public engine::Component {
 
   // Adds the six countdowns to the spawner's object; called when it wakes.
   void CreateTimers();
-  // A run starts (after ClearSpawnedObjects): arms the six countdowns, except in the tutorial.
+  // A run starts (after ClearSpawnedObjects): forgets the last herb's height and arms the six
+  // countdowns, except in the tutorial.
   void StartSpawning();
   // The run is over: every countdown stops and loses its listeners.
   void StopSpawning();

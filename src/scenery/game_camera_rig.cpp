@@ -47,4 +47,9 @@ GameCameraRig BuildGameCamera(engine::Scene& scene, const GameCameraSettings& se
   return {*camera, *script, *virtualCamera, *lockX, *shake};
 }
 
+void CutGameCameraToTarget(engine::Engine& engine) {
+  if (engine::VirtualCamera* live = engine::CameraBrain::LiveVirtualCamera(engine)) live->Snap();
+  CinemachineShake::ShakeCamera(0, 0);
+}
+
 }  // namespace handhold

@@ -13,6 +13,7 @@
 
 namespace engine {
 class Camera;
+class Engine;
 class Scene;
 class VirtualCamera;
 }  // namespace engine
@@ -52,5 +53,10 @@ struct GameCameraRig {
 // Creates "Main Camera" and "Virtual Camera" as roots of the scene, wired and ready; the fitting
 // happens when CameraScript starts.
 GameCameraRig BuildGameCamera(engine::Scene& scene, const GameCameraSettings& settings = {});
+
+// A new run starts the view on its target, as the scene's first frame does, and ends any shake: a
+// retry must neither sweep down the whole last climb nor start from another place than the first
+// run did.
+void CutGameCameraToTarget(engine::Engine& engine);
 
 }  // namespace handhold

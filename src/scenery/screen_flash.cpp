@@ -46,7 +46,9 @@ void ScreenFlash::Update() {
   FullScreenImage* image = imageToFlash.Get();
   if (flashTimer <= 0 || !image) return;
   image->color = engine::Color::Lerp(startColor, colorToFlash, 1 - flashTimer / flashTimerTotal);
-  flashTimer -= GetTime().DeltaTime();
+  // Real time: a hit that ends the run pauses the game mid-flash, and the frozen last frame must
+  // not stay tinted.
+  flashTimer -= GetTime().UnscaledDeltaTime();
   if (flashTimer > 0) return;
   if (pingPong) {
     image->color = engine::Color::Clear();

@@ -1,8 +1,8 @@
 // ScreenFlash: tints the whole screen for a moment (a hit's translucent red) through the
 // full-screen image on its own object: up from transparent to the flash colour in the first half
 // of the duration, back down to transparent in the second. One flash at a time for the whole game,
-// so the state is class-wide and FlashCamera needs no reference. It counts game time, so a pause
-// holds the flash where it is.
+// so the state is class-wide and FlashCamera needs no reference. It counts real time, so a flash
+// that a pause catches half-way still ends on time.
 #pragma once
 
 #include <optional>

@@ -23,7 +23,6 @@ class ClimberFixture : public ::testing::Test {
   static constexpr float kPixelsPerUnit = 120;
 
   void SetUp() override {
-    PlayerCharacter::cosmeticRandomSeed = 7;
     engine::SceneObject& cameraObject = t.Create("Main Camera");
     cameraObject.AddComponent<engine::Camera>().orthographicSize = 8;
 
@@ -40,10 +39,7 @@ class ClimberFixture : public ::testing::Test {
     pc = &BuildClimber(t.GetEngine());
     pc->gameManager = gameManager;
   }
-  void TearDown() override {
-    Main::instance.Reset();
-    PlayerCharacter::cosmeticRandomSeed.reset();
-  }
+  void TearDown() override { Main::instance.Reset(); }
 
   Hand& Left() { return *pc->leftHand; }
   Hand& Right() { return *pc->rightHand; }

@@ -160,6 +160,37 @@ TEST_F(Controls, NothingHappensWhileTheRunIsOff) {
   EXPECT_FALSE(pc->currentlyFlinging);
 }
 
+TEST_F(Controls, AFingerLiftedWhileTheRunIsOffFreesItsHandForTheNextRun) {
+  struct Case {
+    engine::Vec2 at;
+    bool secondFinger;  // the lifted finger is touch 1, with touch 0 held on the other side
+  };
+  for (const Case& c : {Case{kBotRight, false}, Case{kBotLeft, false}, Case{kBotRight, true}}) {
+    SCOPED_TRACE(testing::Message() << c.at.x << (c.secondFinger ? ", second finger" : ""));
+    const engine::Vec2 other = c.at.x > 540 ? kBotLeft : kBotRight;
+    const int finger = c.secondFinger ? 1 : 0;
+    if (c.secondFinger) t.TouchDown(0, other);
+    t.Step();
+    t.TouchDown(finger, c.at);
+    t.Step();
+    bool& moving = c.at.x > 540 ? controller->movingLeftHand : controller->movingRightHand;
+    ASSERT_TRUE(moving);
+    gameManager->gameActive = false;  // the run ends with the finger down
+    t.TouchUp(finger, c.at);
+    t.Step();
+    EXPECT_FALSE(moving) << "the lifted finger drives nothing any more";
+    if (c.secondFinger) t.TouchUp(0, other);
+    t.Step();
+    pc->ResetPlayer();
+    gameManager->gameActive = true;
+    t.TouchDown(0, c.at);
+    t.Step();
+    EXPECT_TRUE(moving) << "the first landing of the next run grabs";
+    t.TouchUp(0, c.at);
+    t.Step();
+  }
+}
+
 TEST_F(Controls, SidewaysSwipesInTheBottomCornersDodge) {
   struct Case {
     engine::Vec2 from;

@@ -174,6 +174,20 @@ TEST_F(Fling, TheBodyStopsCollidingOutsideTheTutorial) {
   }
 }
 
+TEST_F(Fling, ARunEndedMidFlingStartsTheNextWithTheBodyColliding) {
+  pc->Fling();
+  t.StepSeconds(0.3);
+  ASSERT_FALSE(pc->bodyComponent->bodyCollider->Enabled());
+  gameManager->gameActive = false;  // the run ends with the climber in the air
+  t.Step();
+  pc->ResetPlayer();  // the next run
+  gameManager->gameActive = true;
+  EXPECT_FALSE(pc->currentlyFlinging);
+  EXPECT_TRUE(pc->bodyComponent->bodyCollider->Enabled()) << "rocks would pass through the body";
+  EXPECT_TRUE(Left().clasping);
+  EXPECT_TRUE(Right().clasping);
+}
+
 TEST_F(Fling, StoppingResetsTheSpeedometer) {
   pc->Fling();
   t.StepSeconds(1.0);

@@ -94,6 +94,21 @@ TEST_F(Stamina, RestingRaisesTheRecoveryRateByHalfEveryHalfSecond) {
   EXPECT_FLOAT_EQ(pc->currentStaminaRestoreSpeed, 10);
 }
 
+TEST_F(Stamina, ALongRestCapsTheRateAndAPausedFrameKeepsStaminaANumber) {
+  // Two minutes of rest once took the rate past the largest float; a frame of zero length then
+  // made stamina not a number for the rest of the run, and no payment could make it slip again.
+  t.StepSeconds(120);
+  EXPECT_FLOAT_EQ(pc->currentStaminaRestoreSpeed, pc->maxStaminaRestoreSpeed);
+  pc->powerup_StaminaRegenActive = true;
+  t.GetEngine().GetTime().SetTimeScale(0);
+  t.Step();
+  EXPECT_FLOAT_EQ(pc->currentStamina, pc->maxStamina);
+  t.GetEngine().GetTime().SetTimeScale(1);
+  pc->currentStamina = 4;
+  pc->BeginMovingHand(HandEnum::Left);
+  EXPECT_TRUE(pc->slipping);
+}
+
 TEST_F(Stamina, RecoveryPerSecondWithAndWithoutThePowerup) {
   struct Case {
     bool powerup;

@@ -29,6 +29,24 @@ TEST_F(MainTest, StartUpLoadsTheSaveSeedsFromTheDateAndHidesTheCover) {
   EXPECT_EQ(&Main::pauseManager->GetObject(), &main->GetObject());
 }
 
+TEST_F(MainTest, TheRunsDateIsTheUtcDateInEveryTimeZone) {
+  // 23:30 UTC on 15 March 2024 is already 16 March east of Greenwich and still 15 March west.
+  clock->Set(Noon15March2024() + std::chrono::hours(11) + std::chrono::minutes(30));
+  for (const char* zone : {"UTC0", "EAST-14", "WEST12"}) {
+    SCOPED_TRACE(zone);
+    setenv("TZ", zone, 1);
+    tzset();
+    Main* main = Launch();
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(Main::GetRandomiserBaseSeed(), 151800.0f);  // day 75 of 2024
+    t.GetEngine().Destroy(main->GetObject());
+    t.Step();
+    Main::instance.Reset();
+  }
+  setenv("TZ", "UTC", 1);
+  tzset();
+}
+
 TEST_F(MainTest, RootSurvivesSceneChangesAndASecondRootRemovesItself) {
   Main* main = Launch();
   main->EnterScene(Main::kGameScene);

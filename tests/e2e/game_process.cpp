@@ -54,12 +54,27 @@ GameRun GameProcess::RunCommand(std::string command, const std::vector<std::stri
 }
 
 GameRun GameProcess::RunHeadless(const std::vector<std::string>& args) const {
+  return RunWithSummary("", true, args);
+}
+
+GameRun GameProcess::RunWindowed(const std::vector<std::string>& args) const {
+  // A screen tall enough for a 1080 x 1920 window. The system's GL and D-Bus libraries keep
+  // allocations past exit that the leak checker of the sanitizer build would count as ours.
+  return RunWithSummary(
+      "env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy LSAN_OPTIONS=detect_leaks=0 xvfb-run -a -s "
+      "'-screen 0 1200x2000x24' ",
+      false, args);
+}
+
+GameRun GameProcess::RunWithSummary(const std::string& launcher, bool headless,
+                                    const std::vector<std::string>& args) const {
   const auto summary = dir_ / "summary.json";
   std::filesystem::remove(summary);
-  std::vector<std::string> all = {"--headless", "--data-dir", (dir_ / "data").string(), "--summary",
+  std::vector<std::string> all = {"--data-dir", (dir_ / "data").string(), "--summary",
                                   summary.string()};
+  if (headless) all.insert(all.begin(), "--headless");
   all.insert(all.end(), args.begin(), args.end());
-  GameRun run = Run(all);
+  GameRun run = RunCommand(launcher + Quote(HANDHOLD_GAME_BINARY), all);
   std::ifstream in(summary);
   if (in) run.summary = nlohmann::json::parse(in, nullptr, false);
   return run;

@@ -24,6 +24,9 @@ class GameProcess {
   const std::filesystem::path& Dir() const { return dir_; }
   // Runs `handhold --headless --data-dir <dir>/data --summary <dir>/summary.json <args...>`.
   GameRun RunHeadless(const std::vector<std::string>& args) const;
+  // The same with a window, on a virtual X display of its own (xvfb-run) and no sound device.
+  // The window's ticks follow real time, so a run takes as long as it plays.
+  GameRun RunWindowed(const std::vector<std::string>& args) const;
   // Runs the executable with exactly these arguments.
   GameRun Run(const std::vector<std::string>& args) const;
   // Runs it as on a machine without a display: no X11 or Wayland address, no driver chosen.
@@ -31,6 +34,9 @@ class GameProcess {
 
  private:
   GameRun RunCommand(std::string command, const std::vector<std::string>& args) const;
+
+  GameRun RunWithSummary(const std::string& launcher, bool headless,
+                         const std::vector<std::string>& args) const;
 
   std::filesystem::path dir_;
 };

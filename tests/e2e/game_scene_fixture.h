@@ -26,11 +26,9 @@ class GameSceneFixture : public ::testing::Test {
     std::random_device rd;
     dir = std::filesystem::temp_directory_path() / ("handhold_scene_" + std::to_string(rd()));
     std::filesystem::create_directories(dir);
-    PlayerCharacter::cosmeticRandomSeed = 11;
   }
   void TearDown() override {
     GameManager::mountainHeight = 100;
-    PlayerCharacter::cosmeticRandomSeed.reset();
     std::filesystem::remove_all(dir);
   }
 

@@ -19,14 +19,12 @@ class RunFixture : public MainGameInstanceFixture {
  protected:
   void SetUp() override {
     MainGameInstanceFixture::SetUp();
-    PlayerCharacter::cosmeticRandomSeed = 3;
     main = Launch();
     ASSERT_NE(main, nullptr);
   }
   void TearDown() override {
     GameManager::mountainHeight = 100;
     GameManager::difficultyLevel = 1;
-    PlayerCharacter::cosmeticRandomSeed.reset();
     MainGameInstanceFixture::TearDown();
   }
 

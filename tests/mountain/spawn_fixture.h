@@ -31,7 +31,6 @@ class SpawnFixture : public MainGameInstanceFixture {
 
   void SetUp() override {
     MainGameInstanceFixture::SetUp();
-    PlayerCharacter::cosmeticRandomSeed = 3;
     main = Launch();
     ASSERT_NE(main, nullptr);
   }
@@ -39,7 +38,6 @@ class SpawnFixture : public MainGameInstanceFixture {
     GameManager::mountainHeight = 100;
     GameManager::difficultyLevel = 1;
     Coin::powerup_CoinBoostActive = false;
-    PlayerCharacter::cosmeticRandomSeed.reset();
     MainGameInstanceFixture::TearDown();
   }
 

@@ -6,6 +6,10 @@
 #include <functional>
 #include <limits>
 #include <set>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
 
 #include "engine/diagnostics/run_summary.h"
 #include "mountain/damaging_object.h"
@@ -283,11 +287,35 @@ TEST_F(ObjectSpawnerTest, HerbsKeepOffTheCentreLaneAndEightUnitsApartInHeight) {
   EXPECT_EQ(kinds, (std::set<std::string>{"stamina", "health"}));
   EXPECT_FLOAT_EQ(spawner->lastSpawnedHerbHeight, 857.5f);
 
-  // A new run keeps the height of the last herb.
+  // A new run forgets it, so a retry meets the herbs of the first run.
   gm->GameOver();
   t.GetEngine().GetTime().SetTimeScale(1);
   gm->StartNewGame();
-  EXPECT_FLOAT_EQ(spawner->lastSpawnedHerbHeight, 857.5f);
+  EXPECT_FLOAT_EQ(spawner->lastSpawnedHerbHeight, 0);
+}
+
+TEST_F(ObjectSpawnerTest, ARetryInTheSameSceneRepeatsTheFirstRunsSpawns) {
+  Begin(GameMode::Infinite);
+  // Each run's spawns, with their ticks counted from the run's start.
+  auto runOf = [&](uint64_t start) {
+    t.StepSeconds(40);
+    std::vector<std::string> out;
+    for (const SpawnLogEntry& e : Spawns()) {
+      out.push_back(fmt::format("{} {} {} {} {}", e.tick - start, e.kind, e.position.x,
+                                e.position.y, e.detail));
+    }
+    SpawnLog::Of(t.GetEngine()).Clear();
+    return out;
+  };
+  const std::vector<std::string> first = runOf(t.GetEngine().GetTime().TickCount() - 1);
+  gm->GameOver();
+  t.GetEngine().GetTime().SetTimeScale(1);
+  gm->StartNewGame();
+  const std::vector<std::string> retry = runOf(t.GetEngine().GetTime().TickCount());
+  EXPECT_EQ(retry, first);
+  EXPECT_NE(std::find_if(first.begin(), first.end(),
+                         [](const std::string& s) { return s.find("herb") != std::string::npos; }),
+            first.end());
 }
 
 TEST_F(ObjectSpawnerTest, GameOverStopsEveryCountdownAndANewRunListensOnce) {

@@ -29,7 +29,6 @@ class TerrainFixture : public MainGameInstanceFixture {
  protected:
   void SetUp() override {
     MainGameInstanceFixture::SetUp();
-    PlayerCharacter::cosmeticRandomSeed = 3;
     main = Launch();
     ASSERT_NE(main, nullptr);
   }
@@ -37,7 +36,6 @@ class TerrainFixture : public MainGameInstanceFixture {
     GameManager::mountainHeight = 100;
     GameManager::difficultyLevel = 1;
     DifficultTerrainSpawner::playerCharacter = {};
-    PlayerCharacter::cosmeticRandomSeed.reset();
     MainGameInstanceFixture::TearDown();
   }
 

@@ -27,7 +27,6 @@ class BackgroundFixture : public MainGameInstanceFixture {
  protected:
   void SetUp() override {
     MainGameInstanceFixture::SetUp();
-    PlayerCharacter::cosmeticRandomSeed = 3;
     main = Launch();
     ASSERT_NE(main, nullptr);
   }
@@ -36,7 +35,6 @@ class BackgroundFixture : public MainGameInstanceFixture {
     GameManager::difficultyLevel = 1;
     BackgroundManager::playerCharacter = {};
     BackgroundManager::gameManager = {};
-    PlayerCharacter::cosmeticRandomSeed.reset();
     MainGameInstanceFixture::TearDown();
   }
 

@@ -1,6 +1,6 @@
 // The screen flash over time: up to the flash colour in the first half, back to transparent in
 // the second, exactly transparent black afterwards; a flash on screen carries on from its tint;
-// a paused game holds it; and the tint really covers the frame.
+// a pause does not hold it; and the tint really covers the frame.
 #include "scenery/screen_flash.h"
 
 #include <gtest/gtest.h>
@@ -82,16 +82,14 @@ TEST_F(ScreenFlashTest, ANewFlashCarriesOnFromTheTintOnScreen) {
   ExpectColor(ScreenFlash::startColor, {0, 0, 1, 0});
 }
 
-TEST_F(ScreenFlashTest, APausedGameHoldsTheFlash) {
+TEST_F(ScreenFlashTest, APauseDoesNotHoldTheFlash) {
+  // A hit that ends the run pauses the game in the middle of its flash: the frozen last frame
+  // must not stay tinted.
   ScreenFlash::FlashCamera();
   t.Step(3);
+  ASSERT_GT(image->color.a, 0);
   t.GetEngine().GetTime().SetTimeScale(0);
-  t.Step();
-  const engine::Color held = image->color;
-  t.Step(60);
-  EXPECT_EQ(image->color, held);
-  t.GetEngine().GetTime().SetTimeScale(1);
-  t.Step(20);
+  t.Step(9);
   EXPECT_EQ(image->color, kClear);
 }
 

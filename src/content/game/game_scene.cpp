@@ -15,6 +15,7 @@
 #include "content/game/next_run_key.h"
 #include "content/tutorial/tutorial_sections.h"
 #include "core/main.h"
+#include "engine/camera/virtual_camera.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "engine/physics/box_collider.h"
@@ -122,7 +123,9 @@ void BuildGameScene(engine::Scene& scene) {
   GameCameraRig rig = BuildGameCamera(scene, cameraSettings);
   BuildScreenFlash(scene);
 
-  engine::SceneObject& view = rig.camera.GetObject();
+  // What rides with the view hangs under the virtual camera, which is where the view is before a
+  // hit shakes it: the shake is for the eye, and must not move where things appear or vanish.
+  engine::SceneObject& view = rig.virtualCamera.GetObject();
   AddKillArea(engine, view, "KillAreaBottom", Layout::kKillAreaBottom, Layout::kKillAreaBottomSize);
   AddKillArea(engine, view, "KillAreaLeft", {-Layout::kKillAreaSideX, 0, 0},
               Layout::kKillAreaSideSize);

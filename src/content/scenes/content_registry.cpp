@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "climber/player_character.h"
 #include "content/game/game_scene.h"
 #include "content/game/main_game_instance.h"
 #include "content/scenes/course_scene.h"
@@ -43,7 +42,6 @@ bool StartContent(engine::Engine& engine, const LaunchOptions& options, std::str
     *error = fmt::format("there is no scene \"{}\"; try --scene {}", scene, kFirstScene);
     return false;
   }
-  PlayerCharacter::cosmeticRandomSeed = options.cosmeticSeed;
   Main* main = Main::LoadMain(engine);
   if (main != nullptr && options.mode) main->currentGameMode = ModeNamed(*options.mode);
   engine.LoadScene(scene);

@@ -2,7 +2,6 @@
 // the start of the first scene the command line (or the game's default) asks for.
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -15,9 +14,6 @@ namespace handhold {
 struct LaunchOptions {
   std::optional<std::string> scene;  // --scene; the game's first scene otherwise
   std::optional<std::string> mode;   // --mode: "Infinite", "FixedHeight" or "Tutorial"
-  // Fixes the cosmetic randomness (the climber's wobbling eyes), so a replayed run ends in the
-  // same state; players get a fresh source every start.
-  std::optional<uint32_t> cosmeticSeed;
 };
 
 // Registers every scene and template.
