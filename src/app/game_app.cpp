@@ -1,5 +1,7 @@
 #include "app/game_app.h"
 
+#include <algorithm>
+
 #include <SDL.h>
 #include <spdlog/spdlog.h>
 
@@ -200,6 +202,7 @@ void GameApp::RunHeadless() {
 void GameApp::RunWindowed() {
   uint64_t last = SDL_GetPerformanceCounter();
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  const int ticksPerFrame = engine_->MaxTicksPerAdvance();
   TakeScreenshotsDue(false);
   while (!TicksDone()) {
     ApplyScriptedSizes();
@@ -207,6 +210,11 @@ void GameApp::RunWindowed() {
     uint64_t now = SDL_GetPerformanceCounter();
     double elapsed = static_cast<double>(now - last) / frequency;
     last = now;
+    if (options_.ticks) {
+      // A slow frame runs several ticks; the last frame still stops on the tick --ticks names.
+      const int64_t left = *options_.ticks - static_cast<int64_t>(engine_->GetTime().TickCount());
+      engine_->SetMaxTicksPerAdvance(static_cast<int>(std::min<int64_t>(left, ticksPerFrame)));
+    }
     if (!engine_->AppPaused()) engine_->AdvanceRealTime(elapsed);
     DrawFrame();
     TakeScreenshotsDue(true);

@@ -31,6 +31,7 @@ TEST(WindowedRun, AWindowedRunEndsLikeTheHeadlessOneOfTheSameScriptAndDate) {
   ASSERT_NE(windowed.output.find("Renderer: "), std::string::npos) << windowed.output;
   ASSERT_EQ(windowed.output.find(", headless"), std::string::npos) << windowed.output;
 
+  EXPECT_EQ(windowed.summary.value("ticks", 0), 480) << "a slow frame must not run past --ticks";
   EXPECT_GT(headless.summary["run"].value("climbedHeight", 0.0), 3.0) << "the eyes were pushed";
   const nlohmann::json spawns = headless.summary.value("spawns", nlohmann::json::array());
   EXPECT_GE(spawns.size(), 3u) << spawns.dump(1);
