@@ -118,8 +118,8 @@ SqliteDatabase::SqliteDatabase(const std::string& path, int flags) {
   }
   sqlite3_extended_result_codes(db, 1);
   // SQLite falls back to reading only when the file cannot be written; every later write would
-  // then fail, so refuse at once.
-  if (sqlite3_db_readonly(db, "main") == 1) {
+  // then fail, so refuse at once. A reader that asked for reading only is served as asked.
+  if ((flags & SQLITE_OPEN_READWRITE) != 0 && sqlite3_db_readonly(db, "main") == 1) {
     sqlite3_close(db);
     db = nullptr;
     throw StorageError(
