@@ -14,7 +14,7 @@ std::optional<BackendFailure> RateLimiter::Admit(std::uint64_t key, TimePoint no
   const std::int64_t nowMillis = now.time_since_epoch().count();
   Shard& shard = ShardOf(key);
   std::lock_guard lock(shard.mutex);
-  if (++shard.admitsSinceSweep >= 10'000) SweepIdle(shard, nowMillis);
+  if (++shard.admitsSinceSweep >= kAdmitsBetweenSweeps) SweepIdle(shard, nowMillis);
   Usage& u = shard.usage[key];
   if (nowMillis - u.windowStart >= windowMillis || nowMillis < u.windowStart) {
     u.windowStart = nowMillis;
@@ -47,6 +47,15 @@ void RateLimiter::Release(std::uint64_t key) {
   std::lock_guard lock(shard.mutex);
   auto it = shard.usage.find(key);
   if (it != shard.usage.end() && it->second.inFlight > 0) --it->second.inFlight;
+}
+
+std::size_t RateLimiter::KeysTracked() {
+  std::size_t keys = 0;
+  for (Shard& shard : shards) {
+    std::lock_guard lock(shard.mutex);
+    keys += shard.usage.size();
+  }
+  return keys;
 }
 
 void RateLimiter::SweepIdle(Shard& shard, std::int64_t nowMillis) {

@@ -25,6 +25,11 @@ struct RateLimits {
 
 class RateLimiter {
  public:
+  // Keys are spread over this many shards by key % kShards; each shard sweeps out its idle keys
+  // after every kAdmitsBetweenSweeps admissions.
+  static constexpr std::size_t kShards = 64;
+  static constexpr std::uint64_t kAdmitsBetweenSweeps = 10'000;
+
   // `holder` names what is limited in the refusals ("account", "address").
   RateLimiter(RateLimits limits, std::string holder);
 
@@ -33,6 +38,9 @@ class RateLimiter {
   // key when the request ends.
   std::optional<BackendFailure> Admit(std::uint64_t key, TimePoint now, bool statisticUpdate);
   void Release(std::uint64_t key);
+  // How many keys the limiter is tracking. Keys idle past their window are swept out every so
+  // often, so this follows the players of the last minute, not every player ever seen.
+  std::size_t KeysTracked();
 
  private:
   struct Usage {
@@ -49,8 +57,6 @@ class RateLimiter {
     std::unordered_map<std::uint64_t, Usage> usage;
     std::uint64_t admitsSinceSweep = 0;
   };
-  static constexpr std::size_t kShards = 64;
-
   Shard& ShardOf(std::uint64_t key) { return shards[key % kShards]; }
   void SweepIdle(Shard& shard, std::int64_t nowMillis);
 

@@ -150,6 +150,33 @@ TEST_P(FailureCodesTest, AWriteWaitingForTheDatabaseCountsAsInFlight) {
   EXPECT_TRUE(second->Send(ticket, ServerTimeRequest{}).Ok());
 }
 
+// A score's day is the day its request arrived, however late its commit lands.
+TEST_P(FailureCodesTest, AScoreHeldPastMidnightLandsOnTheDayItArrived) {
+  clock->Set(At("2026-03-04T23:59:59Z"));
+  const int arrivalDay = service->CurrentVersion();
+  const std::string ticket = SessionTicket("device-1");
+  std::optional<WriteLockHolder> lock(std::in_place, options.databasePath);
+  auto held = StartHeldWrite(ticket);
+  clock->Set(At("2026-03-05T00:00:01Z"));
+  lock.reset();
+  ASSERT_TRUE(held.get().Ok());
+  ASSERT_EQ(service->CurrentVersion(), arrivalDay + 1);
+  auto reader = LoggedIn("device-2");
+  const auto arrived = reader->Page(kInfiniteClimb, 0, 10, arrivalDay);
+  ASSERT_TRUE(arrived.Ok());
+  ASSERT_EQ(arrived.Value().entries.size(), 1u);
+  EXPECT_EQ(arrived.Value().entries[0].statValue, 10);
+  const auto today = reader->Page(kInfiniteClimb, 0, 10);
+  ASSERT_TRUE(today.Ok());
+  EXPECT_TRUE(today.Value().entries.empty());
+  // And so after a restart, when the boards are read back from storage.
+  reader.reset();
+  Restart(options);
+  const auto stored = LoggedIn("device-2")->Page(kInfiniteClimb, 0, 10, arrivalDay);
+  ASSERT_TRUE(stored.Ok());
+  EXPECT_EQ(stored.Value().entries.size(), 1u);
+}
+
 TEST_P(FailureCodesTest, TooManyRequestsAtOnceAreOverloaded) {
   ServiceOptions single = TestOptions();
   single.maxInFlight = 1;

@@ -2,6 +2,9 @@
 // bottom, ties, and the request limits.
 #include "backend_test_fixture.h"
 
+#include <map>
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace handhold::backend::test {
@@ -87,23 +90,96 @@ TEST_P(LeaderboardTest, AroundThePlayerAtTopMiddleAndBottom) {
   EXPECT_EQ(Indexes(top.Value()), (std::vector<int>{0, 1, 2}));
 }
 
+// An equal later score is no new best, on the day's board and on the week's: whoever reached the
+// value first stays ahead.
 TEST_P(LeaderboardTest, TiesRankWhoeverReachedTheValueFirst) {
-  auto first = LoggedIn("first");
-  auto second = LoggedIn("second");
-  auto third = LoggedIn("third");
-  ASSERT_TRUE(second->Submit(kTimedClimbFixed, -1300).Ok());
-  ASSERT_TRUE(first->Submit(kTimedClimbFixed, -1200).Ok());
-  ASSERT_TRUE(third->Submit(kTimedClimbFixed, -1200).Ok());
-  ASSERT_TRUE(second->Submit(kTimedClimbFixed, -1200).Ok());  // ties later still
-  ASSERT_TRUE(first->Submit(kTimedClimbFixed, -1200).Ok());   // an equal value is no new best
+  struct Play {
+    const char* day;
+    const char* who;
+    std::int32_t value;
+  };
+  struct Case {
+    const char* board;
+    std::vector<Play> plays;
+    const char* readOn;
+  };
+  // Both end with first, third, second at -1200. The week's plays span two days, so the equal
+  // score of Tuesday is a new one on Tuesday's board but not on the week's.
+  const Case cases[] = {
+      {"daily",
+       {{"2026-03-04T10:00:00Z", "second", -1300},
+        {"2026-03-04T10:00:00Z", "first", -1200},
+        {"2026-03-04T10:00:00Z", "third", -1200},
+        {"2026-03-04T10:00:00Z", "second", -1200},
+        {"2026-03-04T10:00:00Z", "first", -1200}},
+       "2026-03-04T10:00:00Z"},
+      {"weekly",
+       {{"2026-03-09T10:00:00Z", "first", -1200},
+        {"2026-03-10T10:00:00Z", "third", -1200},
+        {"2026-03-10T10:00:00Z", "second", -1200},
+        {"2026-03-10T10:00:00Z", "first", -1200}},
+       "2026-03-10T12:00:00Z"},
+  };
+  for (const Case& c : cases) {
+    std::map<std::string, std::unique_ptr<TestPlayer>> players;
+    for (const Play& play : c.plays) {
+      clock->Set(At(play.day));
+      auto& player = players[play.who];
+      if (!player) player = NewPlayer();
+      ASSERT_TRUE(player->Login(std::string(c.board) + "-" + play.who).Ok());
+      ASSERT_TRUE(player->Submit(kTimedClimbFixed, play.value).Ok()) << c.board;
+    }
+    clock->Set(At(c.readOn));
+    const std::vector<std::string> order = {"first", "third", "second"};
+    for (size_t position = 0; position < order.size(); ++position) {
+      TestPlayer& player = *players[order[position]];
+      ASSERT_TRUE(player.Login(std::string(c.board) + "-" + order[position]).Ok());
+      if (std::string(c.board) == "daily") {
+        const auto page = player.Page(kTimedClimbFixed, 0, 10);
+        ASSERT_TRUE(page.Ok());
+        ASSERT_EQ(page.Value().entries.size(), 3u);
+        EXPECT_EQ(page.Value().entries[position].playerId, player.playerId) << order[position];
+        EXPECT_EQ(page.Value().entries[position].statValue, -1200);
+      } else {
+        const auto week = player.Function(kGetCurrentPlayerWeeklyLeaderboardDetails);
+        ASSERT_TRUE(week.Ok());
+        EXPECT_EQ(week.Value().functionResult.value("PlayerPosition", -1),
+                  static_cast<int>(position))
+            << order[position];
+        EXPECT_EQ(week.Value().functionResult.value("PlayerScore", 0), -1200);
+      }
+    }
+  }
+}
 
-  const auto page = first->Page(kTimedClimbFixed, 0, 10);
-  ASSERT_TRUE(page.Ok());
-  ASSERT_EQ(page.Value().entries.size(), 3u);
-  EXPECT_EQ(page.Value().entries[0].playerId, first->playerId);
-  EXPECT_EQ(page.Value().entries[1].playerId, third->playerId);
-  EXPECT_EQ(page.Value().entries[2].playerId, second->playerId);
-  for (const auto& entry : page.Value().entries) EXPECT_EQ(entry.statValue, -1200);
+// Only a few boards fit in memory: the rest are dropped and read back from storage when asked
+// for, with the same entries.
+TEST_P(LeaderboardTest, BoardsDroppedFromMemoryAreReadBackWhole) {
+  ServiceOptions small = TestOptions();
+  small.maxResidentBoards = 2;
+  Restart(small);
+  auto player = NewPlayer();
+  for (int daysAgo = 10; daysAgo >= 3; --daysAgo) {
+    clock->Set(At("2026-03-04T10:00:00Z") - std::chrono::days(daysAgo));
+    ASSERT_TRUE(player->Login("climber").Ok());
+    ASSERT_TRUE(player->Submit(kInfiniteClimb, 100 + daysAgo).Ok());
+  }
+  clock->Set(At("2026-03-04T10:00:00Z"));
+  ASSERT_TRUE(player->Login("climber").Ok());
+  ASSERT_TRUE(player->Submit(kInfiniteClimb, 7).Ok());
+  const int today = service->CurrentVersion();
+  for (int round = 0; round < 2; ++round) {
+    for (int daysAgo : {3, 10, 5, 8, 4, 9, 6, 7}) {
+      const auto page = player->Page(kInfiniteClimb, 0, 10, today - daysAgo);
+      ASSERT_TRUE(page.Ok());
+      ASSERT_EQ(page.Value().entries.size(), 1u) << daysAgo << " days ago";
+      EXPECT_EQ(page.Value().entries[0].statValue, 100 + daysAgo);
+    }
+    const auto now = player->Page(kInfiniteClimb, 0, 10);
+    ASSERT_TRUE(now.Ok());
+    ASSERT_EQ(now.Value().entries.size(), 1u);
+    EXPECT_EQ(now.Value().entries[0].statValue, 7);
+  }
 }
 
 TEST_P(LeaderboardTest, RefusesBadPageRequests) {
