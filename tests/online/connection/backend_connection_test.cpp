@@ -51,5 +51,46 @@ TEST(BackendConnection, AnswersArriveAtATickStartOnTheMainThread) {
   std::filesystem::remove_all(dir);
 }
 
+TEST(BackendConnection, InLockstepAnAnswerComesOnTheNextTickWithThatTicksTime) {
+  const auto dir = std::filesystem::temp_directory_path() /
+                   ("handhold-lockstep-" + std::to_string(std::random_device{}()));
+  std::filesystem::create_directories(dir);
+  {
+    engine::test::TestEngine t;
+    auto& connection = BackendConnection::Of(t.GetEngine());
+    const auto start = *backend::ParseIso8601("2026-03-04T23:59:59Z");
+    connection.ConnectInLockstep({"", dir, std::nullopt}, start);
+    BackendClient& client = *connection.Client();
+    std::vector<std::pair<uint64_t, std::string>> answers;
+    auto askTime = [&] {
+      client.Send(
+          backend::ServerTimeRequest{},
+          [&](const backend::ServerTimeResult& r) {
+            answers.emplace_back(t.GetEngine().GetTime().TickCount(),
+                                 backend::FormatIso8601(r.time));
+          },
+          [&](const backend::BackendFailure& f) { ADD_FAILURE() << f.message; });
+    };
+    client.Send(
+        backend::LoginRequest{backend::kHandholdTitleId, "lockstep-device", true, true},
+        [&](const backend::LoginResult&) {
+          answers.emplace_back(t.GetEngine().GetTime().TickCount(), "login");
+        },
+        [&](const backend::BackendFailure& f) { ADD_FAILURE() << f.message; });
+    t.Step(60);  // the login is answered on tick 1; a second later the clock reads 00:00:00
+    askTime();
+    t.Step();
+    t.Step(59);
+    askTime();
+    t.Step();
+    ASSERT_EQ(answers.size(), 3u);
+    EXPECT_EQ(answers[0], (std::pair<uint64_t, std::string>{1, "login"}));
+    // Asked during tick 60 (one second after the start), answered at the start of tick 61.
+    EXPECT_EQ(answers[1], (std::pair<uint64_t, std::string>{61, "2026-03-05T00:00:00.000Z"}));
+    EXPECT_EQ(answers[2], (std::pair<uint64_t, std::string>{121, "2026-03-05T00:00:01.000Z"}));
+  }
+  std::filesystem::remove_all(dir);
+}
+
 }  // namespace
 }  // namespace handhold
