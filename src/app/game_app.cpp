@@ -25,6 +25,7 @@
 #include "engine/services/art_service.h"
 #include "engine/services/platform_services.h"
 #include "engine/text/number_format.h"
+#include "engine/ui/ui_event_system.h"
 #include "online/connection/backend_connection.h"
 
 namespace handhold {
@@ -69,8 +70,10 @@ int GameApp::Run() {
   // A score submitted on the last ticks still reaches its board (and the summary says so).
   BackendConnection::Of(*engine_).FinishInFlight(kBackendQuitWait);
   const bool shotsTaken = CheckScreenshotsTaken();
-  // A screenshot that was asked for and not written fails the run just as a lost summary does.
-  return WriteSummary() && shotsTaken ? 0 : 1;
+  const bool scriptPlayed = !ScriptFailed();
+  // A screenshot that was asked for and not written fails the run just as a lost summary does,
+  // and so does a script line that could not be played.
+  return WriteSummary() && shotsTaken && scriptPlayed ? 0 : 1;
 }
 
 bool GameApp::CheckScreenshotsTaken() {
@@ -161,6 +164,8 @@ bool GameApp::Start() {
       return false;
     }
     scriptedSizes_ = std::move(parsed.script.windowSizes);
+    // Its interface lines are played by the event system, even in a scene with no canvas yet.
+    if (!parsed.script.uiActions.empty()) engine_->System<engine::UiEventSystem>();
     input.PlayScript(std::move(parsed.script));
   }
 
@@ -183,6 +188,11 @@ bool GameApp::Start() {
   return true;
 }
 
+bool GameApp::ScriptFailed() const {
+  const auto* input = engine_->FindSystem<engine::Input>();
+  return input != nullptr && input->ScriptFailure().has_value();
+}
+
 bool GameApp::TicksDone() const {
   return options_.ticks && static_cast<int64_t>(engine_->GetTime().TickCount()) >= *options_.ticks;
 }
@@ -191,7 +201,7 @@ void GameApp::RunHeadless() {
   // Without --ticks a headless run would never end: one simulated minute is the default.
   const int64_t ticks = options_.ticks.value_or(3600);
   TakeScreenshotsDue(false);
-  while (static_cast<int64_t>(engine_->GetTime().TickCount()) < ticks) {
+  while (static_cast<int64_t>(engine_->GetTime().TickCount()) < ticks && !ScriptFailed()) {
     ApplyScriptedSizes();
     PumpEvents();
     engine_->Tick();
@@ -204,7 +214,7 @@ void GameApp::RunWindowed() {
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   const int ticksPerFrame = engine_->MaxTicksPerAdvance();
   TakeScreenshotsDue(false);
-  while (!TicksDone()) {
+  while (!TicksDone() && !ScriptFailed()) {
     ApplyScriptedSizes();
     if (!PumpEvents()) break;
     uint64_t now = SDL_GetPerformanceCounter();

@@ -43,6 +43,8 @@ class GameApp {
   void DrawFrame();
   void TakeScreenshotsDue(bool drawn);
   bool TicksDone() const;
+  // A script line could not be played (the input logged which); the run stops.
+  bool ScriptFailed() const;
   bool WriteSummary() const;
   // False (each logged) when a screenshot asked for could not be written or was never reached.
   bool CheckScreenshotsTaken();

@@ -12,6 +12,7 @@
 #include "engine/ui/canvas.h"
 #include "ui/generic_confirmation_widget.h"
 #include "ui/generic_message_widget.h"
+#include "ui/ui_summary.h"
 
 namespace handhold {
 
@@ -42,6 +43,8 @@ void SimpleMessageSystem::Awake() {
     spdlog::error("SimpleMessageSystem lacks a prefab. You must assign one!");
   }
   PopupWidget::messageSystem = this;
+  // Runs with --summary report what the interface shows.
+  UiSummary::Of(GetEngine());
 }
 
 void SimpleMessageSystem::Pause(bool critical) const {

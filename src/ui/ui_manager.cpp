@@ -10,6 +10,7 @@
 #include "engine/ui/canvas.h"
 #include "ui/managed_ui.h"
 #include "ui/pause_darkener.h"
+#include "ui/ui_summary.h"
 
 namespace handhold {
 
@@ -32,6 +33,8 @@ void UiManager::Awake() {
     }
   }
   Main::ClearAllUI().Subscribe(*this, [this] { ClearAllUI(); });
+  // Runs with --summary report what the interface shows.
+  UiSummary::Of(GetEngine());
 }
 
 void UiManager::OnDestroy() {

@@ -24,6 +24,11 @@ void Input::PlayScript(InputScript script) {
   player_ = std::make_unique<InputScriptPlayer>(std::move(script));
 }
 
+void Input::FailScript(std::string message) {
+  // The first failure is the one that explains the run.
+  if (!scriptFailure_) scriptFailure_ = std::move(message);
+}
+
 bool Input::ScriptFinished() const {
   return !player_ || player_->Finished();
 }
@@ -36,7 +41,11 @@ Touch* Input::FindTouch(int finger) {
 }
 
 void Input::BeginTick() {
-  if (player_) player_->Feed(engine_.GetTime().TickCount(), queue_);
+  dueUiActions_.clear();
+  if (player_) {
+    player_->Feed(engine_.GetTime().TickCount(), queue_);
+    player_->FeedUiActions(engine_.GetTime().TickCount(), dueUiActions_);
+  }
 
   // Lifted fingers were seen last tick; the rest stand still until an event moves them.
   std::erase_if(touches_, [](const Touch& t) {

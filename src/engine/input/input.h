@@ -10,6 +10,8 @@
 
 #include <array>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/engine_system.h"
@@ -47,6 +49,11 @@ class Input : public EngineSystem {
   // Feeds a script's events at their ticks, from the next tick on.
   void PlayScript(InputScript script);
   bool ScriptFinished() const;
+  // The script's interface presses due this tick, for the UI toolkit to find and press.
+  const std::vector<TimedUiAction>& DueUiActions() const { return dueUiActions_; }
+  // A script line that cannot be played (a label no control carries): the run stops with it.
+  void FailScript(std::string message);
+  const std::optional<std::string>& ScriptFailure() const { return scriptFailure_; }
 
   // The screen's size in pixels, for SDL's normalised finger positions and the mouse's y flip.
   void SetScreenSize(int width, int height);
@@ -69,6 +76,8 @@ class Input : public EngineSystem {
   std::array<bool, kKeyCount> pressed_{};
   std::array<bool, kKeyCount> released_{};
   std::unique_ptr<InputScriptPlayer> player_;
+  std::vector<TimedUiAction> dueUiActions_;
+  std::optional<std::string> scriptFailure_;
   SdlEventTranslator translator_;
   int screenWidth_ = 1080;
   int screenHeight_ = 1920;

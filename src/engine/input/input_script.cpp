@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include <fmt/format.h>
@@ -37,6 +38,48 @@ bool ParseFloat(std::string_view s, float& out) {
 constexpr uint64_t kMaxFinger = 9;
 // The same bound as the command line's --size.
 constexpr uint64_t kMaxWindowSide = 16384;
+// The longest hold a script may ask for: ten minutes of ticks.
+constexpr uint64_t kMaxHoldTicks = 36000;
+
+// "ui click \"LABEL\"" or "ui hold \"LABEL\" TICKS"; the label is everything between the quotes.
+std::optional<TimedUiAction> ParseUiAction(std::string_view line, std::string_view action,
+                                           std::string& error) {
+  const bool hold = action == "hold";
+  if (action != "click" && !hold) {
+    error = fmt::format("unknown ui action '{}'; use click or hold", action);
+    return std::nullopt;
+  }
+  const std::string usage =
+      hold ? "expected 'ui hold \"LABEL\" TICKS'" : "expected 'ui click \"LABEL\"'";
+  const size_t open = line.find('"', line.find(action) + action.size());
+  const size_t close = open == std::string_view::npos ? open : line.find('"', open + 1);
+  if (close == std::string_view::npos) {
+    error = usage + ", the label in double quotes";
+    return std::nullopt;
+  }
+  TimedUiAction result;
+  result.label = std::string(line.substr(open + 1, close - open - 1));
+  if (result.label.empty()) {
+    error = usage + " with a label that is not empty";
+    return std::nullopt;
+  }
+  std::vector<std::string_view> rest = Words(line.substr(close + 1));
+  if (!hold) {
+    if (!rest.empty()) {
+      error = usage;
+      return std::nullopt;
+    }
+    return result;
+  }
+  uint64_t ticks = 0;
+  if (rest.size() != 1 || !ParseUInt(rest[0], ticks) || ticks == 0 || ticks > kMaxHoldTicks) {
+    error = fmt::format("{}, with TICKS from 1 to {}", usage, kMaxHoldTicks);
+    return std::nullopt;
+  }
+  result.holdTicks = static_cast<int>(ticks);
+  return result;
+}
+
 }  // namespace
 
 InputScriptParse ParseInputScript(std::string_view text) {
@@ -51,7 +94,15 @@ InputScriptParse ParseInputScript(std::string_view text) {
         text.substr(pos, nl == std::string_view::npos ? text.size() - pos : nl - pos);
     pos = nl == std::string_view::npos ? text.size() + 1 : nl + 1;
     ++lineNo;
-    if (size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
+    // A '#' inside a quoted label is part of the label.
+    bool quoted = false;
+    for (size_t i = 0; i < line.size(); ++i) {
+      if (line[i] == '"') quoted = !quoted;
+      if (line[i] == '#' && !quoted) {
+        line = line.substr(0, i);
+        break;
+      }
+    }
     std::vector<std::string_view> w = Words(line);
     if (w.empty()) continue;
     auto fail = [&](const std::string& message) {
@@ -68,8 +119,8 @@ InputScriptParse ParseInputScript(std::string_view text) {
     }
     if (w.size() < 3) {
       fail(
-          "expected 'touch down|move|up|cancel ...', 'key down|up|press NAME' or 'window size W "
-          "H'");
+          "expected 'touch down|move|up|cancel ...', 'key down|up|press NAME', 'window size W "
+          "H' or 'ui click|hold \"LABEL\" ...'");
       continue;
     }
     if (w[1] == "touch") {
@@ -140,8 +191,18 @@ InputScriptParse ParseInputScript(std::string_view text) {
       }
       result.script.windowSizes.push_back(
           {tick, static_cast<int>(width), static_cast<int>(height)});
+    } else if (w[1] == "ui") {
+      std::string error;
+      std::optional<TimedUiAction> action = ParseUiAction(line, w[2], error);
+      if (!action) {
+        fail(error);
+        continue;
+      }
+      action->tick = tick;
+      action->line = lineNo;
+      result.script.uiActions.push_back(std::move(*action));
     } else {
-      fail(fmt::format("unknown event '{}'; use touch, key or window", w[1]));
+      fail(fmt::format("unknown event '{}'; use touch, key, window or ui", w[1]));
       continue;
     }
     lastTick = tick;

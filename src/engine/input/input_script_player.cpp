@@ -9,4 +9,11 @@ void InputScriptPlayer::Feed(uint64_t tick, std::vector<InputEvent>& queue) {
   }
 }
 
+void InputScriptPlayer::FeedUiActions(uint64_t tick, std::vector<TimedUiAction>& due) {
+  while (nextUi_ < script_.uiActions.size() && script_.uiActions[nextUi_].tick <= tick) {
+    due.push_back(script_.uiActions[nextUi_]);
+    ++nextUi_;
+  }
+}
+
 }  // namespace engine

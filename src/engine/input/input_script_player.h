@@ -14,11 +14,16 @@ class InputScriptPlayer {
 
   // Appends every event due at or before tick.
   void Feed(uint64_t tick, std::vector<InputEvent>& queue);
-  bool Finished() const { return next_ >= script_.events.size(); }
+  // Appends every interface press due at or before tick.
+  void FeedUiActions(uint64_t tick, std::vector<TimedUiAction>& due);
+  bool Finished() const {
+    return next_ >= script_.events.size() && nextUi_ >= script_.uiActions.size();
+  }
 
  private:
   InputScript script_;
   size_t next_ = 0;
+  size_t nextUi_ = 0;
 };
 
 }  // namespace engine

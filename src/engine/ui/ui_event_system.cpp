@@ -120,6 +120,8 @@ void UiEventSystem::BeginTick() {
   // Copied: a handler may change the input's state (a test queueing input, a scene reset).
   const std::vector<Touch> touches = input.Touches();
   for (const Touch& touch : touches) Route(touch);
+  // After the routing, so a control pressed by a script line is the one the line found.
+  scriptPresser_.Tick(engine_, engine_.System<Input>());
 }
 
 void UiEventSystem::Route(const Touch& touch) {

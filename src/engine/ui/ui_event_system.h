@@ -15,6 +15,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/vec2.h"
 #include "engine/ui/pointer_event.h"
+#include "engine/ui/ui_script_presser.h"
 
 namespace engine {
 
@@ -62,6 +63,7 @@ class UiEventSystem : public EngineSystem {
 
   Engine& engine_;
   std::map<int, Finger> fingers_;
+  UiScriptPresser scriptPresser_;
 };
 
 }  // namespace engine

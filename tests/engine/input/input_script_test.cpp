@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/input_script.h"
+#include "engine/input/input_script_player.h"
 #include "support/test_engine.h"
 
 namespace engine::test {
@@ -50,6 +51,13 @@ TEST(InputScriptTest, ErrorsNameTheLineAndTheFix) {
       {"1 window size 0 540", "line 1: '0 540' is not a window size"},
       {"1 window size 960 99999", "give pixels from 1 to 16384"},
       {"3 key down A\n2 window size 960 540", "line 2: tick 2 comes after tick 3"},
+      {"1 ui tap \"PLAY\"", "line 1: unknown ui action 'tap'"},
+      {"1 ui click PLAY", "line 1: expected 'ui click \"LABEL\"', the label in double quotes"},
+      {"1 ui click \"PLAY", "line 1: expected 'ui click \"LABEL\"', the label in double quotes"},
+      {"1 ui click \"\"", "with a label that is not empty"},
+      {"1 ui click \"PLAY\" 3", "line 1: expected 'ui click \"LABEL\"'"},
+      {"1 ui hold \"PLAY\"", "line 1: expected 'ui hold \"LABEL\" TICKS', with TICKS from 1"},
+      {"1 ui hold \"PLAY\" 0", "with TICKS from 1 to 36000"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -59,6 +67,31 @@ TEST(InputScriptTest, ErrorsNameTheLineAndTheFix) {
   }
   // Every bad line is reported, not only the first.
   EXPECT_EQ(ParseInputScript("1 key down Nope\n2 key down A\n3 bad").errors.size(), 2u);
+}
+
+TEST(InputScriptTest, InterfaceLinesKeepTheirLabelLineAndHold) {
+  InputScriptParse p = ParseInputScript(
+      "# menus\n"
+      "10 ui click \"PLAY\"\n"
+      "12   ui hold \"  Coins # 2 \" 30   # a label may hold spaces and '#'\n"
+      "12 key press A\n");
+  ASSERT_TRUE(p.Ok()) << p.errors[0];
+  ASSERT_EQ(p.script.uiActions.size(), 2u);
+  EXPECT_EQ(p.script.uiActions[0].tick, 10u);
+  EXPECT_EQ(p.script.uiActions[0].line, 2);
+  EXPECT_EQ(p.script.uiActions[0].label, "PLAY");
+  EXPECT_EQ(p.script.uiActions[0].holdTicks, 1) << "a click lifts on the next tick";
+  EXPECT_EQ(p.script.uiActions[1].label, "  Coins # 2 ");
+  EXPECT_EQ(p.script.uiActions[1].holdTicks, 30);
+  EXPECT_EQ(p.script.events.size(), 2u);
+
+  InputScriptPlayer player(p.script);
+  std::vector<TimedUiAction> due;
+  player.FeedUiActions(9, due);
+  EXPECT_TRUE(due.empty());
+  player.FeedUiActions(12, due);
+  EXPECT_EQ(due.size(), 2u);
+  EXPECT_FALSE(player.Finished()) << "the key events are still to come";
 }
 
 TEST(InputScriptTest, PlayerFeedsEventsOnTheirTicks) {
