@@ -19,6 +19,7 @@
 #include <memory>
 #include <string>
 
+#include "bench_game.h"
 #include "content/audio/sound_bank.h"
 #include "content/game/game_sounds.h"
 #include "content/scenes/content_registry.h"
@@ -35,46 +36,6 @@
 
 namespace handhold {
 namespace {
-
-constexpr int kWidth = 1080;
-constexpr int kHeight = 1920;
-
-std::filesystem::path BenchDir(const std::string& name) {
-  return std::filesystem::temp_directory_path() /
-         ("handhold-run-bench-" + std::to_string(::getpid())) / name;
-}
-
-// The game from SDL up to a started game scene, as the app starts it.
-struct Game {
-  std::unique_ptr<engine::Renderer> renderer;
-  std::unique_ptr<engine::Engine> engine;
-
-  explicit Game(const std::filesystem::path& dataDir) {
-    SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
-    renderer = engine::Renderer::Create({.width = kWidth, .height = kHeight, .headless = true});
-    engine = std::make_unique<engine::Engine>();
-    auto& services = engine->System<engine::PlatformServices>();
-    services.headless = true;
-    services.clock = std::make_shared<engine::ManualClock>(engine::TimePoint{});
-    services.dataDirectory = engine::DataDirectory(dataDir);
-    services.dataDirectory->Ensure();
-    engine->System<engine::RenderSystem>().SetRenderer(renderer.get());
-    engine::ArtService::Of(*engine).Load(engine::ArtService::ContentDirectory() / "art",
-                                         dataDir / "cache" / "art");
-    engine->System<engine::Input>().SetScreenSize(kWidth, kHeight);
-    std::string error;
-    StartContent(*engine, {.scene = "GameScene", .mode = "FixedHeight"}, &error);
-  }
-  ~Game() {
-    engine.reset();
-    renderer.reset();
-    SDL_Quit();
-  }
-  void Frame() {
-    engine->Tick();
-    engine->System<engine::RenderSystem>().Render(*renderer);
-  }
-};
 
 void StartUpToFirstFrame(benchmark::State& state, bool warm) {
   // The scene takes its clips from the process-wide bank; each start-up below synthesises a

@@ -104,8 +104,16 @@ bool GameApp::Start() {
   ro.fullscreen = options_.fullscreen;
   ro.width = options_.size ? options_.size->width : kDefaultWidth;
   ro.height = options_.size ? options_.size->height : kDefaultHeight;
-  renderer_ = engine::Renderer::Create(ro);
-  if (!renderer_) return false;
+  // A headless run that takes no screenshot draws nothing, so it starts no renderer: without one
+  // no picture is rasterised or uploaded, which is most of what a replay (or a server checking a
+  // climb) would spend. The frame's size still fits the camera and scales the touches.
+  const bool draws = !options_.headless || !options_.screenshots.empty();
+  if (draws) {
+    renderer_ = engine::Renderer::Create(ro);
+    if (!renderer_) return false;
+  }
+  const int width = renderer_ ? renderer_->Width() : ro.width;
+  const int height = renderer_ ? renderer_->Height() : ro.height;
 
   // Numbers on screen follow the player's locale ("1,234.5" in English).
   engine::UseSystemNumberLocale();
@@ -145,7 +153,9 @@ bool GameApp::Start() {
     BackendConnection::Of(*engine_).Connect(backend);
   }
 
-  engine_->System<engine::RenderSystem>().SetRenderer(renderer_.get());
+  auto& render = engine_->System<engine::RenderSystem>();
+  render.SetRenderer(renderer_.get());
+  render.SetTargetSize(width, height);
   auto& art = engine::ArtService::Of(*engine_);
   const int pictures = art.Load(engine::ArtService::ContentDirectory() / "art",
                                 services.dataDirectory->Root() / "cache" / "art");
@@ -155,7 +165,7 @@ bool GameApp::Start() {
   }
   SetWindowIcon();
   auto& input = engine_->System<engine::Input>();
-  input.SetScreenSize(renderer_->Width(), renderer_->Height());
+  input.SetScreenSize(width, height);
   if (options_.inputFile) {
     engine::InputScriptParse parsed = engine::LoadInputScript(*options_.inputFile);
     if (!parsed.Ok()) {
@@ -239,11 +249,12 @@ bool GameApp::PumpEvents() {
   auto& input = engine_->System<engine::Input>();
   while (SDL_PollEvent(&event)) {
     if (event.type == SDL_QUIT) running = false;
-    if (IsFullscreenToggle(event)) {
+    if (renderer_ && IsFullscreenToggle(event)) {
       renderer_->SetFullscreen(!renderer_->Fullscreen());
       continue;
     }
-    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+    if (renderer_ && event.type == SDL_WINDOWEVENT &&
+        event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
       engine_->System<engine::RenderSystem>().SetTargetSize(renderer_->Width(),
                                                             renderer_->Height());
       input.SetScreenSize(renderer_->Width(), renderer_->Height());
@@ -269,12 +280,18 @@ void GameApp::ApplyScriptedSizes() {
          scriptedSizes_[nextScriptedSize_].tick <= next) {
     const engine::TimedWindowSize& size = scriptedSizes_[nextScriptedSize_++];
     spdlog::info("input script: window size {}x{} before tick {}", size.width, size.height, next);
-    renderer_->Resize(size.width, size.height);
+    if (renderer_) {
+      renderer_->Resize(size.width, size.height);
+    } else {
+      // No window to wait for: the frame is just a size.
+      engine_->System<engine::RenderSystem>().SetTargetSize(size.width, size.height);
+      engine_->System<engine::Input>().SetScreenSize(size.width, size.height);
+    }
   }
 }
 
 void GameApp::SetWindowIcon() {
-  if (renderer_->Headless()) return;
+  if (!renderer_ || renderer_->Headless()) return;
   auto& art = engine::ArtService::Of(*engine_).Library();
   if (auto icon = art.Get(kIconPicture, engine::ArtSize{64, 64, engine::Fit::Inside})) {
     renderer_->SetIcon(*icon);

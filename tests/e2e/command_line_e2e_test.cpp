@@ -5,6 +5,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "e2e/game_process.h"
 
@@ -185,6 +188,32 @@ TEST(GameHeadless, AClimbReplayedFromTheSameScriptEndsInTheSameState) {
   ASSERT_EQ(second.exitCode, 0) << second.output;
   EXPECT_GT(first.summary["run"].value("climbedHeight", 0.0), 0.0) << first.summary.dump();
   EXPECT_EQ(first.summary.value("stateHash", "a"), second.summary.value("stateHash", "b"));
+}
+
+TEST(GameHeadless, DrawingTheFramesForScreenshotsLeavesTheRunAsItIs) {
+  // A run without screenshots draws nothing at all; with them every picture is loaded and drawn.
+  GameProcess game;
+  const auto script = game.Dir() / "climb.txt";
+  {
+    std::ofstream out(script);
+    out << "20 key down Up\n200 key up Up\n240 key press Space\n";
+  }
+  const std::vector<std::string> args = {
+      "--scene", "GameScene",    "--mode", "FixedHeight",
+      "--ticks", "600",          "--now",  "2026-12-23T10:00:00Z",
+      "--input", script.string()};
+  GameRun undrawn = game.RunHeadless(args);
+  std::vector<std::string> drawnArgs = args;
+  for (const auto& [tick, file] : {std::pair{100, "a.png"}, {300, "b.png"}, {599, "c.png"}}) {
+    drawnArgs.push_back("--screenshot");
+    drawnArgs.push_back(std::to_string(tick) + ":" + (game.Dir() / file).string());
+  }
+  GameRun drawn = game.RunHeadless(drawnArgs);
+  ASSERT_EQ(undrawn.exitCode, 0) << undrawn.output;
+  ASSERT_EQ(drawn.exitCode, 0) << drawn.output;
+  EXPECT_TRUE(std::filesystem::exists(game.Dir() / "c.png"));
+  EXPECT_EQ(undrawn.summary.value("stateHash", "a"), drawn.summary.value("stateHash", "b"));
+  EXPECT_EQ(undrawn.summary["spawns"], drawn.summary["spawns"]);
 }
 
 }  // namespace

@@ -23,6 +23,8 @@ void LogFailureOnce(const char* what) {
 }  // namespace
 
 AudioDevice::AudioDevice(const AudioDeviceSettings& settings) {
+  if (settings.silent) return;
+  mixerStarted = true;
   if (!SDL_WasInit(SDL_INIT_AUDIO)) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
       LogFailureOnce("no audio subsystem");
@@ -57,7 +59,7 @@ AudioDevice::~AudioDevice() {
     VoiceTable::Reset(0);
     Mix_CloseAudio();
   }
-  Mix_Quit();
+  if (mixerStarted) Mix_Quit();
   if (ownsSubsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 

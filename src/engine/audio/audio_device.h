@@ -13,6 +13,9 @@ struct AudioDeviceSettings {
   int chunkSize = 1024;     // samples per buffer: about 23 ms at 44.1 kHz
   int mixingChannels = 32;  // simultaneous clips
   std::string soundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+  // Opens nothing and logs nothing: headless runs are heard by nobody, and loading a song
+  // (FluidSynth reads the whole soundfont each time) would cost more than the ticks around it.
+  bool silent = false;
 };
 
 class AudioDevice {
@@ -30,6 +33,7 @@ class AudioDevice {
  private:
   bool open = false;
   bool ownsSubsystem = false;
+  bool mixerStarted = false;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 // AudioSystem: the engine's audio, made on first use through AudioSystem::Of(engine). It opens
-// the output device (silent, with one log line, when there is none) and owns the mixer with its
-// "Music" and "Effects" groups. It outlives every object, so sources never see it go.
+// the output device (silent, with one log line, when there is none; silent without a word in a
+// headless run) and owns the mixer with its "Music" and "Effects" groups. It outlives every object,
+// so sources never see it go.
 #pragma once
 
 #include "engine/audio/audio_device.h"

@@ -1,6 +1,7 @@
 #include "engine/camera/camera_brain.h"
 
 #include "engine/core/engine.h"
+#include "engine/core/live_registry.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
@@ -8,9 +9,11 @@
 namespace engine {
 
 VirtualCamera* CameraBrain::ActiveVirtualCamera() const {
+  const auto* registry = LiveRegistry<VirtualCamera>::Find(GetEngine());
+  if (registry == nullptr) return nullptr;
   VirtualCamera* best = nullptr;
-  for (VirtualCamera* candidate : GetEngine().FindComponents<VirtualCamera>()) {
-    if (!candidate->IsActiveAndEnabled()) continue;
+  for (VirtualCamera* candidate : registry->Live()) {
+    if (candidate->IsDestroyRequested()) continue;
     if (!best || candidate->priority > best->priority ||
         (candidate->priority == best->priority &&
          candidate->ActivationOrder() > best->ActivationOrder())) {

@@ -1,6 +1,7 @@
 #include "engine/camera/virtual_camera.h"
 
 #include "engine/camera/camera_extension.h"
+#include "engine/core/live_registry.h"
 #include "engine/core/transform.h"
 
 namespace engine {
@@ -22,6 +23,10 @@ NoiseStage& VirtualCamera::AddNoiseStage(NoiseStage stage) {
 void VirtualCamera::OnEnable() {
   activationOrder = ++nextActivation;
   hasPreviousState = false;
+}
+
+void VirtualCamera::OnLiveChanged(bool live) {
+  LiveRegistry<VirtualCamera>::Of(GetEngine()).Update(*this, live);
 }
 
 void VirtualCamera::UpdateCameraState(float deltaTime) {

@@ -48,6 +48,7 @@ class VirtualCamera : public Component {
 
  protected:
   void OnEnable() override;
+  void OnLiveChanged(bool live) override;
 
  private:
   void RunExtensions(CameraStage stage, float deltaTime);

@@ -72,6 +72,9 @@ class Component : public Handled {
   virtual void OnTriggerEnd(Collider& other) {}
   // The app went to the background (true) or came back (false).
   virtual void OnAppPause(bool paused) {}
+  // For engine base classes that keep a registry of their live components: the component became
+  // live (just before OnEnable) or stopped being live (just after OnDisable).
+  virtual void OnLiveChanged(bool live) {}
 
  private:
   friend class Engine;

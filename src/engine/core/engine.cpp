@@ -80,11 +80,13 @@ void Engine::ReconcileComponent(Component& c) {
   bool live = o.activeInHierarchy_ && c.enabled_ && !c.destroyRequested_;
   if (live && !c.enabledNotified_) {
     c.enabledNotified_ = true;
+    c.OnLiveChanged(true);
     c.OnEnable();
     if (!c.started_) startQueue_.push_back(Ref<Component>(&c));
   } else if (!live && c.enabledNotified_) {
     c.enabledNotified_ = false;
     c.OnDisable();
+    c.OnLiveChanged(false);
   }
   if (!o.activeInHierarchy_) routines_.StopAll(c);
 }
@@ -150,6 +152,7 @@ void Engine::KeepAcrossScenes(SceneObject& object) {
   from.erase(it);
   survivors_->roots_.push_back(std::move(owned));
   object.MoveToScene(*survivors_);
+  ++hierarchyChanges_;
 }
 
 SceneObject* Engine::Find(std::string_view name) const {
@@ -339,6 +342,7 @@ void Engine::SweepBatch(std::vector<DestroyRequest> batch) {
     if (c && c->enabledNotified_) {
       c->enabledNotified_ = false;
       c->OnDisable();
+      c->OnLiveChanged(false);
     }
   }
   for (auto& ref : components) {

@@ -85,6 +85,10 @@ class Engine {
     }
   }
 
+  // Counts moves of objects within the hierarchy (reparenting, keeping across scenes), so a pass
+  // that keeps objects in hierarchy order can tell when to walk the tree again.
+  uint64_t HierarchyChanges() const { return hierarchyChanges_; }
+
   Scene& ActiveScene() { return *activeScene_; }
   Scene& Survivors() { return *survivors_; }
 
@@ -197,6 +201,7 @@ class Engine {
   int maxTicksPerAdvance_ = 5;
   double realAccumulator_ = 0;
   uint64_t objectsCreated_ = 0;
+  uint64_t hierarchyChanges_ = 0;
   bool inTick_ = false;
   bool appPaused_ = false;
   bool shuttingDown_ = false;

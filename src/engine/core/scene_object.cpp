@@ -71,6 +71,7 @@ void SceneObject::SetParent(SceneObject* newParent, bool worldPositionStays) {
   parent_ = newParent;
   (newParent ? newParent->children_ : target->roots_).push_back(std::move(self));
   MoveToScene(*target);
+  ++engine_.hierarchyChanges_;
   if (newParent && newParent->destroyRequested_) engine_.Destroy(*this);
 
   transform_.MarkSubtreeDirty();

@@ -49,6 +49,7 @@ void Collider::Build() {
   Teardown();
   const Transform& t = GetTransform();
   RigidBody* rb = AttachedBody();
+  builtBody_ = Ref<RigidBody>(rb);
   b2Body* body = rb ? rb->Box2DBody() : nullptr;
   if (!body) {
     b2BodyDef def;
@@ -108,7 +109,7 @@ void Collider::SyncBeforeStep() {
     return;
   }
   // A RigidBody that appeared or went since the build takes or gives back the shapes.
-  RigidBody* rb = AttachedBody();
+  RigidBody* rb = builtBody_.Get();
   bool onOwnBody = ownBody_ != nullptr;
   if (onOwnBody == (rb && rb->Box2DBody())) {
     Build();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/ref.h"
 #include "engine/core/vec2.h"
 
 class b2Body;
@@ -73,6 +74,9 @@ class Collider : public Component {
   void ForgetFixture(b2Fixture* fixture);
 
   PhysicsWorld* world_ = nullptr;
+  // The body the last build found on the object: every body that comes or goes rebuilds its
+  // colliders, so each step reads this instead of searching the components.
+  Ref<RigidBody> builtBody_;
   std::vector<b2Fixture*> fixtures_;
   b2Body* ownBody_ = nullptr;  // the static body of a collider without a RigidBody
   bool built_ = false;

@@ -27,6 +27,9 @@ class Camera : public Component {
 
   // The first active, enabled camera, or nullptr.
   static Camera* Main(const Engine& engine);
+
+ protected:
+  void OnLiveChanged(bool live) override;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/core/engine.h"
+#include "engine/core/live_registry.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderable.h"
 #include "engine/render/renderer.h"
@@ -35,14 +36,39 @@ RenderStats RenderSystem::Render(Renderer& target) {
   OrthographicCamera view;
   view.SetViewport(targetWidth, targetHeight);
   if (camera) view = camera->View();
+  // Drawing never frees a component, so the list holds for the whole pass.
+  for (Renderable* renderable : Ordered()) {
+    if (renderable->IsActiveAndEnabled() && !renderable->IsDestroyRequested()) {
+      renderable->Draw(view, list);
+    }
+  }
+  return target.Draw(list);
+}
+
+const std::vector<Renderable*>& RenderSystem::Ordered() {
+  const auto* registry = LiveRegistry<Renderable>::Find(engine);
+  if (registry == nullptr) {
+    ordered.clear();
+    return ordered;
+  }
+  if (registry->Changes() == orderedChanges && engine.HierarchyChanges() == orderedHierarchy) {
+    return ordered;
+  }
+  orderedChanges = registry->Changes();
+  orderedHierarchy = engine.HierarchyChanges();
+  ordered.clear();
+  ordered.reserve(registry->Live().size());
+  // Hierarchy order breaks ties between equal sort keys the same way frame after frame.
   engine.ForEachObject([&](SceneObject& o) {
-    if (!o.ActiveInHierarchy() || o.IsDestroyRequested()) return;
+    if (!o.ActiveInHierarchy()) return;
     for (const auto& component : o.Components()) {
-      auto* renderable = dynamic_cast<Renderable*>(component.get());
-      if (renderable && renderable->IsActiveAndEnabled()) renderable->Draw(view, list);
+      if (!component->IsActiveAndEnabled()) continue;
+      if (auto* renderable = dynamic_cast<Renderable*>(component.get())) {
+        ordered.push_back(renderable);
+      }
     }
   });
-  return target.Draw(list);
+  return ordered;
 }
 
 }  // namespace engine

@@ -5,6 +5,9 @@
 // and in runs that never draw.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/core/engine_system.h"
 #include "engine/core/event.h"
 #include "engine/render/draw_list.h"
@@ -13,6 +16,7 @@
 namespace engine {
 
 class Engine;
+class Renderable;
 class Renderer;
 
 class RenderSystem : public EngineSystem {
@@ -40,7 +44,14 @@ class RenderSystem : public EngineSystem {
   Event<int, int> targetSizeChanged;
 
  private:
+  // The live renderables in hierarchy order, walked again only after one came or went or an
+  // object moved in the hierarchy.
+  const std::vector<Renderable*>& Ordered();
+
   Engine& engine;
+  std::vector<Renderable*> ordered;
+  std::uint64_t orderedChanges = ~std::uint64_t{0};
+  std::uint64_t orderedHierarchy = ~std::uint64_t{0};
   Renderer* renderer = nullptr;
   DrawList list;
   int targetWidth = 1080;

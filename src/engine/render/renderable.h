@@ -21,6 +21,7 @@ class Renderable : public Component {
  protected:
   // The sort key for this component at its transform's depth.
   SortKey Key() const;
+  void OnLiveChanged(bool live) override;
 };
 
 }  // namespace engine

@@ -100,6 +100,37 @@ TEST_F(SceneRender, OnlyLiveRenderersTheCameraCanSeeAreDrawn) {
   EXPECT_EQ(stats.commands, 2u);
 }
 
+TEST_F(SceneRender, FrameAfterFrameThePassFollowsRenderersThatComeGoAndMove) {
+  // Equal sort keys draw in hierarchy order: the later one in the tree covers the other.
+  auto& first = Sprite("First", {0, 50, 0}, red);
+  auto& second = Sprite("Second", {0, 50, 0}, green);
+  RenderSystem& system = t.GetEngine().System<RenderSystem>();
+  auto centre = [&] {
+    t.Step();
+    system.Render(*renderer);
+    Image frame;
+    EXPECT_TRUE(renderer->ReadPixels(frame));
+    const std::uint8_t* p = Pixel(frame, {0, 50, 0});
+    return p[0] == 255 ? "red" : p[1] == 255 ? "green" : "none";
+  };
+  EXPECT_STREQ(centre(), "green");
+  // Moved under a root that comes later in the tree, the red one now draws last.
+  SceneObject& later = t.Create("Later");
+  first.GetObject().SetParent(&later);
+  EXPECT_STREQ(centre(), "red");
+  first.SetEnabled(false);
+  EXPECT_STREQ(centre(), "green");
+  second.GetObject().SetActive(false);
+  EXPECT_STREQ(centre(), "none");
+  t.GetEngine().Destroy(second.GetObject());
+  first.SetEnabled(true);
+  EXPECT_STREQ(centre(), "red");
+  auto& third = Sprite("Third", {0, 50, 0}, green);
+  EXPECT_STREQ(centre(), "green") << "a new renderer joins at the end of the tree";
+  third.sortingOrder = -1;
+  EXPECT_STREQ(centre(), "red");
+}
+
 TEST_F(SceneRender, TiledQuadsAndParticlesDrawThroughTheSamePass) {
   auto& terrain = t.Add<TiledQuad>("Terrain");
   terrain.GetTransform().SetPosition({0, 50, 5});
