@@ -1,6 +1,7 @@
 #include "mountain/object_spawner.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/main.h"
 #include "core/simple_timer.h"
@@ -139,8 +140,36 @@ engine::Vec3 ObjectSpawner::SpawnerPosition() const {
   return GetTransform().Position();
 }
 
+void ObjectSpawner::Update() {
+  // The tutorial places its few objects where its lessons need them.
+  if (InTutorial()) return;
+  const engine::Vec3 spawner = SpawnerPosition();
+  for (const engine::Ref<engine::SceneObject>& spawned : spawnedObjects) {
+    engine::SceneObject* object = spawned.Get();
+    if (object == nullptr || object->IsDestroyRequested()) continue;
+    const engine::Vec3 p = object->GetTransform().Position();
+    if (p.y - spawner.y > kLeftBehindAbove || spawner.y - p.y > kLeftBehindBelow ||
+        std::abs(p.x - spawner.x) > kLeftBehindSide) {
+      GetEngine().Destroy(*object);
+    }
+  }
+  MakeRoom(0);
+}
+
+void ObjectSpawner::MakeRoom(size_t room) {
+  std::erase_if(spawnedObjects, [](const engine::Ref<engine::SceneObject>& spawned) {
+    return !spawned || spawned->IsDestroyRequested();
+  });
+  // Oldest first: in a pile-up those are the pickups the climber stopped short of.
+  while (!spawnedObjects.empty() && spawnedObjects.size() + room > kMostLiveObjects) {
+    GetEngine().Destroy(*spawnedObjects.front());
+    spawnedObjects.erase(spawnedObjects.begin());
+  }
+}
+
 engine::SceneObject* ObjectSpawner::Create(engine::TemplateHandle prefab,
                                            engine::Vec3 worldPosition) {
+  MakeRoom(1);
   engine::SceneObject* object = GetEngine().Instantiate(prefab, nullptr, worldPosition);
   if (object != nullptr) spawnedObjects.emplace_back(object);
   return object;

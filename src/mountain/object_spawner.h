@@ -79,6 +79,15 @@ class ObjectSpawner : public engine::Component {
   static constexpr float kHerbSpacing = 8;
   // A coin of a coin rain appears this far below the spawner, inside the view.
   static constexpr float kCoinRainDrop = 7;
+  // A spawned object this far from the spawner has left the play area for good: above it once
+  // the view has fallen away from what waited there, and below or beside it past the kill areas
+  // (which normally take everything first).
+  static constexpr float kLeftBehindAbove = 30;
+  static constexpr float kLeftBehindBelow = 40;
+  static constexpr float kLeftBehindSide = 24;
+  // The most spawned objects alive at once. A climber who stops leaves the spawner placing
+  // pickups at one spot above a view that no longer rises; past this many the oldest goes.
+  static constexpr size_t kMostLiveObjects = 48;
 
   // Adds the six countdowns to the spawner's object; called when it wakes.
   void CreateTimers();
@@ -116,6 +125,8 @@ class ObjectSpawner : public engine::Component {
 
  protected:
   void Awake() override;
+  // Removes what has left the play area, each tick, so the same run removes the same objects.
+  void Update() override;
 
  private:
   // Creates an object of the template, unrotated, at a world position and keeps it in
@@ -125,6 +136,9 @@ class ObjectSpawner : public engine::Component {
   void Log(const char* kind, const engine::SceneObject* object, std::string detail = {});
   void CreateHerb(engine::Vec3 worldPosition, bool stamina);
   engine::Vec3 SpawnerPosition() const;
+  // Forgets entries already destroyed and destroys the oldest live objects while `room` more
+  // would pass kMostLiveObjects.
+  void MakeRoom(size_t room);
   // Restarts a countdown with an interval drawn in [lo, hi).
   static void Rearm(const engine::Ref<SimpleTimer>& timer, float lo, float hi);
 };
