@@ -46,6 +46,7 @@ struct Game {
     engine = std::make_unique<engine::Engine>();
     auto& services = engine->System<engine::PlatformServices>();
     services.headless = true;
+    services.developerAids = true;  // the benchmarks drive the climber with the debug keys
     services.clock = std::make_shared<engine::ManualClock>(now);
     services.dataDirectory = engine::DataDirectory(dataDir);
     services.dataDirectory->Ensure();
