@@ -56,7 +56,7 @@ struct Game {
                                          dataDir / "cache" / "art");
     engine->System<engine::Input>().SetScreenSize(kWidth, kHeight);
     std::string error;
-    StartContent(*engine, {.scene = "GameScene", .mode = mode, .cosmeticSeed = 1}, &error);
+    StartContent(*engine, {.scene = "GameScene", .mode = mode}, &error);
   }
   ~Game() {
     engine.reset();
