@@ -79,11 +79,17 @@ class HttpServer::Impl {
       boost::system::error_code ignored;
       acceptor.close(ignored);
       retryTimer.cancel();
-      std::lock_guard lock(sessionsMutex);
-      for (auto& [raw, weak] : sessions) {
-        if (auto session = weak.lock()) {
-          net::post(session->Executor(), [session] { session->StopWhenIdle(); });
+      // Collected first: the last reference to a session may drop here, and its destructor takes
+      // the registry's lock.
+      std::vector<std::shared_ptr<HttpSession>> open;
+      {
+        std::lock_guard lock(sessionsMutex);
+        for (auto& [raw, weak] : sessions) {
+          if (auto session = weak.lock()) open.push_back(std::move(session));
         }
+      }
+      for (auto& session : open) {
+        net::post(session->Executor(), [session] { session->StopWhenIdle(); });
       }
     });
   }

@@ -66,6 +66,7 @@ BackendService::BackendService(ServiceOptions serviceOptions, std::shared_ptr<co
                           "address"),
       accountLoginLimiter(RateLimits{options.rateWindow, options.maxLoginsPerAccountPerWindow},
                           "account") {
+  RekeyDisplayNames(*writerStorage);
   LoadFromStorage();
   // Checkpoints normally run off the commit path (the watcher's); the bound is the backstop
   // for writes that come faster than those can finish.
@@ -86,6 +87,37 @@ void BackendService::Shutdown() {
   { std::lock_guard lock(watcherMutex); }
   watcherWake.notify_all();
   if (watcher.joinable()) watcher.join();
+}
+
+void BackendService::RekeyDisplayNames(Storage& storage) {
+  if (storage.GetSetting(kNameKeyRuleSetting, 1) >= kDisplayNameKeyRule) return;
+  std::vector<std::pair<std::int64_t, std::string>> named;
+  storage.ForEachPlayer([&](PlayerRow&& row) {
+    if (row.displayName) named.emplace_back(row.id, std::move(*row.displayName));
+  });
+  storage.Begin();
+  try {
+    storage.Database().Execute("UPDATE players SET name_key = NULL");
+    int unkeyed = 0;
+    // Oldest first: a later name that now looks like an earlier one keeps its text, not the key.
+    for (const auto& [id, name] : named) {
+      const std::string key = DisplayNameKey(name);
+      if (storage.FindPlayerByNameKey(key)) {
+        ++unkeyed;
+        continue;
+      }
+      storage.SetDisplayName(id, name, key);
+    }
+    storage.SetSetting(kNameKeyRuleSetting, kDisplayNameKeyRule);
+    storage.Commit();
+    spdlog::info(
+        "backend recomputed the look-alike keys of {} display names ({} left to earlier "
+        "look-alikes)",
+        named.size(), unkeyed);
+  } catch (...) {
+    storage.Rollback();
+    throw;
+  }
 }
 
 void BackendService::LoadFromStorage() {

@@ -93,6 +93,8 @@ class BackendService {
 
   BackendService(ServiceOptions options, std::shared_ptr<const Clock> clock);
   void LoadFromStorage();
+  // Display-name keys made under an older rule are made again (once, at start).
+  static void RekeyDisplayNames(Storage& storage);
 
   // Admission, ticket check and rate limits by the endpoint's rate class; fills admission.caller.
   std::optional<BackendFailure> Admit(const RequestOrigin& origin, RateClass rate,

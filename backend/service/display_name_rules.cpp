@@ -1,9 +1,13 @@
 #include "backend/service/display_name_rules.h"
 
-#include <locale.h>
-#include <clocale>
-#include <cwctype>
-#include <vector>
+#include <unicode/normalizer2.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+#include <unicode/uspoof.h>
+#include <unicode/ustring.h>
+
+#include <memory>
+#include <optional>
 
 #include <fmt/format.h>
 
@@ -11,107 +15,119 @@ namespace handhold::backend {
 
 namespace {
 
-// Decodes strict UTF-8 (no overlong forms, no surrogates); false on any malformed byte.
-bool DecodeUtf8(std::string_view text, std::vector<char32_t>& out) {
-  size_t i = 0;
-  while (i < text.size()) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    int extra = 0;
-    char32_t cp = 0;
-    if (lead < 0x80) {
-      cp = lead;
-    } else if ((lead & 0xE0) == 0xC0) {
-      extra = 1, cp = lead & 0x1F;
-    } else if ((lead & 0xF0) == 0xE0) {
-      extra = 2, cp = lead & 0x0F;
-    } else if ((lead & 0xF8) == 0xF0) {
-      extra = 3, cp = lead & 0x07;
-    } else {
+BackendFailure Refusal(std::string message) {
+  return Failure(ErrorCode::InvalidDisplayName, std::move(message));
+}
+
+// Strict UTF-8 to UTF-16: any ill-formed byte is an error, never a replacement character.
+std::optional<icu::UnicodeString> FromUtf8(std::string_view text) {
+  UErrorCode status = U_ZERO_ERROR;
+  int32_t length = 0;
+  u_strFromUTF8WithSub(nullptr, 0, &length, text.data(), static_cast<int32_t>(text.size()), -1,
+                       nullptr, &status);
+  if (status != U_BUFFER_OVERFLOW_ERROR && U_FAILURE(status)) return std::nullopt;
+  icu::UnicodeString result;
+  status = U_ZERO_ERROR;
+  UChar* buffer = result.getBuffer(length);
+  u_strFromUTF8WithSub(buffer, length, &length, text.data(), static_cast<int32_t>(text.size()), -1,
+                       nullptr, &status);
+  result.releaseBuffer(U_SUCCESS(status) ? length : 0);
+  if (U_FAILURE(status)) return std::nullopt;
+  return result;
+}
+
+// What a name may not hold: controls, format characters (zero-width joiners and spaces,
+// direction overrides, byte-order marks), surrogates, private-use and unassigned code points,
+// and line or paragraph separators.
+bool IsForbidden(UChar32 c) {
+  switch (u_charType(c)) {
+    case U_CONTROL_CHAR:
+    case U_FORMAT_CHAR:
+    case U_SURROGATE:
+    case U_PRIVATE_USE_CHAR:
+    case U_UNASSIGNED:
+    case U_LINE_SEPARATOR:
+    case U_PARAGRAPH_SEPARATOR:
+      return true;
+    default:
       return false;
-    }
-    if (i + extra >= text.size()) return false;
-    for (int k = 1; k <= extra; ++k) {
-      const auto next = static_cast<unsigned char>(text[i + k]);
-      if ((next & 0xC0) != 0x80) return false;
-      cp = (cp << 6) | (next & 0x3F);
-    }
-    static constexpr char32_t kMinForLength[] = {0, 0x80, 0x800, 0x10000};
-    if (cp < kMinForLength[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-    out.push_back(cp);
-    i += extra + 1;
-  }
-  return true;
-}
-
-void EncodeUtf8(char32_t cp, std::string& out) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
   }
 }
 
-// Unicode-aware character classes without touching the process's global locale.
-locale_t Utf8Locale() {
-  static const locale_t locale = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(0));
-  return locale;
-}
-
-bool IsSpace(char32_t cp) {
-  if (cp == 0x20 || (cp >= 0x09 && cp <= 0x0D) || cp == 0xA0 || cp == 0xFEFF) return true;
-  const locale_t locale = Utf8Locale();
-  return locale && iswspace_l(static_cast<wint_t>(cp), locale);
-}
-
-bool IsPrintable(char32_t cp) {
-  if (cp < 0x20 || (cp >= 0x7F && cp <= 0x9F)) return false;
-  const locale_t locale = Utf8Locale();
-  if (!locale) return cp < 0x7F;
-  return iswprint_l(static_cast<wint_t>(cp), locale);
-}
-
-char32_t ToLower(char32_t cp) {
-  const locale_t locale = Utf8Locale();
-  if (!locale) return (cp >= 'A' && cp <= 'Z') ? cp + 32 : cp;
-  return static_cast<char32_t>(towlower_l(static_cast<wint_t>(cp), locale));
+const USpoofChecker* SpoofChecker() {
+  static const std::unique_ptr<USpoofChecker, void (*)(USpoofChecker*)> checker = [] {
+    UErrorCode status = U_ZERO_ERROR;
+    USpoofChecker* opened = uspoof_open(&status);
+    return std::unique_ptr<USpoofChecker, void (*)(USpoofChecker*)>(
+        U_SUCCESS(status) ? opened : nullptr, uspoof_close);
+  }();
+  return checker.get();
 }
 
 }  // namespace
 
 Result<NormalisedDisplayName> NormaliseDisplayName(std::string_view requested) {
-  std::vector<char32_t> chars;
-  if (!DecodeUtf8(requested, chars)) {
-    return Failure(ErrorCode::InvalidDisplayName, "The display name is not valid UTF-8 text.");
+  const std::optional<icu::UnicodeString> decoded = FromUtf8(requested);
+  if (!decoded) return Refusal("The display name is not valid UTF-8 text.");
+  UErrorCode status = U_ZERO_ERROR;
+  // One normal form, so the same name typed two ways is one name.
+  const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(status);
+  icu::UnicodeString normal = U_SUCCESS(status) ? nfc->normalize(*decoded, status) : *decoded;
+  if (U_FAILURE(status)) return Refusal("The display name cannot be read.");
+
+  // Trim white space of any kind; inside, only the plain space is allowed, and a run of them
+  // counts as one: other spaces (no-break, ideographic, ...) are look-alikes of it.
+  int32_t begin = 0;
+  int32_t end = normal.length();
+  while (begin < end && u_isUWhiteSpace(normal.char32At(begin))) {
+    begin += U16_LENGTH(normal.char32At(begin));
   }
-  size_t begin = 0, end = chars.size();
-  while (begin < end && IsSpace(chars[begin])) ++begin;
-  while (end > begin && IsSpace(chars[end - 1])) --end;
-  const int length = static_cast<int>(end - begin);
-  if (length < kMinDisplayNameLength || length > kMaxDisplayNameLength) {
-    return Failure(ErrorCode::InvalidDisplayName,
-                   fmt::format("The display name must be {} to {} characters long.",
+  while (end > begin && u_isUWhiteSpace(normal.char32At(end - 1))) {
+    end -= U16_LENGTH(normal.char32At(end - 1));
+  }
+  icu::UnicodeString name;
+  bool hasLetterOrDigit = false;
+  int characters = 0;
+  for (int32_t i = begin; i < end;) {
+    const UChar32 c = normal.char32At(i);
+    i += U16_LENGTH(c);
+    if (IsForbidden(c)) return Refusal("The display name may only hold printable characters.");
+    if (u_isUWhiteSpace(c)) {
+      if (c != U' ') return Refusal("The display name may only use plain spaces.");
+      if (name.endsWith(icu::UnicodeString(u' '))) continue;
+    }
+    hasLetterOrDigit = hasLetterOrDigit || u_isalnum(c);
+    name.append(c);
+    ++characters;
+  }
+  if (characters < kMinDisplayNameLength || characters > kMaxDisplayNameLength) {
+    return Refusal(fmt::format("The display name must be {} to {} characters long.",
                                kMinDisplayNameLength, kMaxDisplayNameLength));
   }
+  if (!hasLetterOrDigit) return Refusal("The display name needs at least one letter or digit.");
+
   NormalisedDisplayName result;
-  for (size_t i = begin; i < end; ++i) {
-    if (!IsPrintable(chars[i])) {
-      return Failure(ErrorCode::InvalidDisplayName,
-                     "The display name may only hold printable characters.");
-    }
-    EncodeUtf8(chars[i], result.name);
-    EncodeUtf8(ToLower(chars[i]), result.key);
-  }
+  name.toUTF8String(result.name);
+  result.key = DisplayNameKey(result.name);
   return result;
+}
+
+std::string DisplayNameKey(std::string_view name) {
+  UErrorCode status = U_ZERO_ERROR;
+  const icu::UnicodeString text = icu::UnicodeString::fromUTF8(
+      icu::StringPiece(name.data(), static_cast<int32_t>(name.size())));
+  // Case and compatibility forms fold first (SAM, ｓａｍ), then the confusable skeleton maps
+  // look-alikes across scripts (Cyrillic а for Latin a, 0 for O) to one string.
+  const icu::Normalizer2* fold = icu::Normalizer2::getNFKCCasefoldInstance(status);
+  const icu::UnicodeString folded = U_SUCCESS(status) ? fold->normalize(text, status) : text;
+  icu::UnicodeString skeleton;
+  if (const USpoofChecker* checker = SpoofChecker(); checker && U_SUCCESS(status)) {
+    uspoof_getSkeletonUnicodeString(checker, 0, folded, skeleton, &status);
+  }
+  if (U_FAILURE(status) || skeleton.isEmpty()) skeleton = folded;
+  std::string key;
+  skeleton.toUTF8String(key);
+  return key;
 }
 
 }  // namespace handhold::backend

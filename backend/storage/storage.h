@@ -35,6 +35,8 @@ struct SessionRow {
 };
 
 inline constexpr const char* kRequestsDisabledSetting = "requests_disabled";
+// The rule the stored display-name keys were made by.
+inline constexpr const char* kNameKeyRuleSetting = "name_key_rule";
 
 class Storage {
  public:
