@@ -8,65 +8,68 @@
 #include "backend/protocol/date_time.h"
 #include "backend/protocol/log_text.h"
 #include "backend/protocol/messages.h"
+#include "backend/server/config_file.h"
+#include "backend/server/database_location.h"
+#include "backend/server/server_settings.h"
 
 namespace handhold::backend {
 
 namespace {
 
-bool ParseInt(const std::string& text, int low, int high, int& out) {
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || value < low || value > high) {
-    return false;
+std::string SetBoardArgument(ServerCommand& command, const std::string& arg,
+                             const std::string& value) {
+  if (arg == "--day") {
+    if (!ParseIso8601(value + "T00:00:00Z")) {
+      return fmt::format("--day wants a date such as 2026-03-04, not \"{}\"", LogSafe(value));
+    }
+    command.day = value;
+  } else if (arg == "--top") {
+    int number = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+    if (error != std::errc() || end != value.data() + value.size() || number < 0 ||
+        number > kMaxLeaderboardResults) {
+      return "--top wants a number from 0 to 100";
+    }
+    command.top = number;
+  } else {
+    command.playerId = value;
   }
-  out = value;
-  return true;
-}
-
-bool ParseListen(const std::string& text, HttpServerOptions& http) {
-  const auto colon = text.rfind(':');
-  if (colon == std::string::npos || colon == 0) return false;
-  http.host = text.substr(0, colon);
-  if (http.host.size() > 2 && http.host.front() == '[' && http.host.back() == ']') {
-    http.host = http.host.substr(1, http.host.size() - 2);
-  }
-  return ParseInt(text.substr(colon + 1), 0, 65535, http.port);
+  return {};
 }
 
 }  // namespace
 
 std::string ServerUsage() {
-  return "usage: handhold-backend [options]            serve the game backend over HTTP\n"
-         "       handhold-backend ban|unban|delete PLAYER_ID [--db FILE]\n"
-         "       handhold-backend disable-requests|enable-requests [--db FILE]\n"
-         "       handhold-backend board STATISTIC [--day YYYY-MM-DD] [--top N] [--player "
-         "PLAYER_ID] [--db FILE]\n"
-         "                                print a day's board (default today, UTC; top 10), "
-         "read-only\n"
-         "\n"
-         "options:\n"
-         "  --listen HOST:PORT            address to serve on (default 127.0.0.1:8787; port 0\n"
-         "                                picks a free one, printed at start)\n"
-         "  --db FILE                     SQLite database (default handhold-backend.sqlite3)\n"
-         "  --threads N                   worker threads for the service (default 64)\n"
-         "  --network-threads N           threads that serve the connections (default 2)\n"
-         "  --max-connections N           open connections at most; more get a 503 (default "
-         "20000)\n"
-         "  --max-body-bytes N            largest request body accepted (default 16384)\n"
-         "  --requests-per-minute N       requests per account, 0 for none (default 120)\n"
-         "  --updates-per-minute N        statistic updates per account, 0 for none (default 30)\n"
-         "  --concurrent-per-account N    requests of one account at once, 0 for none (default 8)\n"
-         "  --logins-per-minute N         logins per account, 0 for none (default 10)\n"
-         "  --address-requests-per-minute N  requests per client address, 0 for none (default "
-         "2400)\n"
-         "  --address-concurrent N        requests of one address at once, 0 for none (default "
-         "64)\n"
-         "  --address-logins-per-minute N logins per client address, 0 for none (default 60)\n"
-         "  --log-level LEVEL             trace, debug, info, warn, error or off (default info)\n"
-         "  --help, -h                    show this text\n"
-         "  --version                     show the server's version\n"
-         "\n"
-         "SIGTERM or SIGINT stops the server after the requests in progress are answered.\n";
+  std::string text =
+      "usage: handhold-backend [options]            serve the game backend over HTTP\n"
+      "       handhold-backend ban|unban|delete PLAYER_ID [options]\n"
+      "       handhold-backend disable-requests|enable-requests [options]\n"
+      "       handhold-backend board STATISTIC [--day YYYY-MM-DD] [--top N] [--player "
+      "PLAYER_ID] [options]\n"
+      "                                print a day's board (default today, UTC; top 10), "
+      "read-only\n"
+      "\n"
+      "options:\n"
+      "  --config FILE                 read settings from the TOML file FILE first; its keys are\n"
+      "                                these options' names (listen = \"127.0.0.1:8787\"), and\n"
+      "                                options given here win over it\n";
+  for (const ServerSetting& setting : ServerSettings()) {
+    const std::string left = fmt::format("--{} {}", setting.name, setting.placeholder);
+    text += left.size() < 30 ? fmt::format("  {:<30}{}\n", left, setting.help)
+                             : fmt::format("  {}\n  {:<30}{}\n", left, "", setting.help);
+  }
+  text +=
+      "  --help, -h                    show this text\n"
+      "  --version                     show the server's version\n"
+      "\n"
+      "The database defaults to $STATE_DIRECTORY/backend.sqlite3 under systemd "
+      "(/var/lib/handhold),\n"
+      "else $XDG_STATE_HOME/handhold/backend.sqlite3 or ~/.local/state/handhold/backend.sqlite3.\n"
+      "The server prints the port it listens on. Operator commands change the database of a "
+      "server, running or not; they refuse a database\n"
+      "that does not exist. SIGTERM or SIGINT stops the server after the requests in progress are\n"
+      "answered. Under systemd the server reports itself ready once it listens.\n";
+  return text;
 }
 
 std::variant<ServerCommand, std::string> ParseServerCommandLine(
@@ -78,15 +81,6 @@ std::variant<ServerCommand, std::string> ParseServerCommandLine(
       {"disable-requests", ServerCommand::Kind::DisableRequests},
       {"enable-requests", ServerCommand::Kind::EnableRequests},
       {"board", ServerCommand::Kind::Board},
-  };
-  static const std::map<std::string, int ServiceOptions::*> kLimits = {
-      {"--requests-per-minute", &ServiceOptions::maxRequestsPerWindow},
-      {"--updates-per-minute", &ServiceOptions::maxStatisticUpdatesPerWindow},
-      {"--concurrent-per-account", &ServiceOptions::maxConcurrentRequestsPerAccount},
-      {"--logins-per-minute", &ServiceOptions::maxLoginsPerAccountPerWindow},
-      {"--address-requests-per-minute", &ServiceOptions::maxRequestsPerAddressPerWindow},
-      {"--address-concurrent", &ServiceOptions::maxConcurrentRequestsPerAddress},
-      {"--address-logins-per-minute", &ServiceOptions::maxLoginsPerAddressPerWindow},
   };
   ServerCommand command;
   std::size_t i = 0;
@@ -118,6 +112,8 @@ std::variant<ServerCommand, std::string> ParseServerCommandLine(
       }
     }
   }
+  // The file is read first, whereever --config stands, so the command line wins over it.
+  std::vector<std::pair<const ServerSetting*, std::string>> given;
   for (; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (arg == "--help" || arg == "-h") {
@@ -128,69 +124,43 @@ std::variant<ServerCommand, std::string> ParseServerCommandLine(
       command.kind = ServerCommand::Kind::Version;
       return command;
     }
-    const bool hasValue = i + 1 < args.size();
-    const std::string value = hasValue ? args[i + 1] : "";
-    auto needValue = [&]() -> std::optional<std::string> {
-      if (!hasValue) return fmt::format("{} needs a value", arg);
-      ++i;
-      return std::nullopt;
-    };
-    int number = 0;
-    if (arg == "--db") {
-      if (auto error = needValue()) return *error;
-      command.service.databasePath = value;
-    } else if (command.kind == ServerCommand::Kind::Board && arg == "--day") {
-      if (auto error = needValue()) return *error;
-      if (!ParseIso8601(value + "T00:00:00Z")) {
-        return fmt::format("--day wants a date such as 2026-03-04, not \"{}\"", LogSafe(value));
+    // The board report's own arguments belong to that command, not to the settings.
+    if (command.kind == ServerCommand::Kind::Board &&
+        (arg == "--day" || arg == "--top" || arg == "--player")) {
+      if (i + 1 >= args.size()) return fmt::format("{} needs a value", arg);
+      if (std::string problem = SetBoardArgument(command, arg, args[++i]); !problem.empty()) {
+        return problem;
       }
-      command.day = value;
-    } else if (command.kind == ServerCommand::Kind::Board && arg == "--top") {
-      if (auto error = needValue()) return *error;
-      if (!ParseInt(value, 0, kMaxLeaderboardResults, number)) {
-        return "--top wants a number from 0 to 100";
-      }
-      command.top = number;
-    } else if (command.kind == ServerCommand::Kind::Board && arg == "--player") {
-      if (auto error = needValue()) return *error;
-      command.playerId = value;
-    } else if (arg == "--listen") {
-      if (auto error = needValue()) return *error;
-      if (!ParseListen(value, command.http)) {
-        return fmt::format("--listen wants HOST:PORT, not \"{}\"", value);
-      }
-    } else if (arg == "--threads") {
-      if (auto error = needValue()) return *error;
-      if (!ParseInt(value, 1, 4096, number)) return "--threads wants a number from 1 to 4096";
-      command.http.threads = number;
-    } else if (arg == "--network-threads") {
-      if (auto error = needValue()) return *error;
-      if (!ParseInt(value, 1, 256, number)) return "--network-threads wants a number from 1 to 256";
-      command.http.networkThreads = number;
-    } else if (arg == "--max-connections") {
-      if (auto error = needValue()) return *error;
-      if (!ParseInt(value, 1, 1'000'000, number)) {
-        return "--max-connections wants a number from 1 to 1000000";
-      }
-      command.http.maxConnections = number;
-    } else if (arg == "--max-body-bytes") {
-      if (auto error = needValue()) return *error;
-      if (!ParseInt(value, 256, 1 << 24, number)) return "--max-body-bytes wants 256 to 16777216";
-      command.http.maxBodyBytes = static_cast<std::size_t>(number);
-    } else if (auto limit = kLimits.find(arg); limit != kLimits.end()) {
-      if (auto error = needValue()) return *error;
-      if (!ParseInt(value, 0, 1'000'000'000, number)) return fmt::format("{} wants a number", arg);
-      command.service.*(limit->second) = number;
-    } else if (arg == "--log-level") {
-      if (auto error = needValue()) return *error;
-      static const char* kLevels[] = {"trace", "debug", "info", "warn", "error", "off"};
-      if (std::find(std::begin(kLevels), std::end(kLevels), value) == std::end(kLevels)) {
-        return fmt::format("unknown log level \"{}\"", value);
-      }
-      command.logLevel = value;
-    } else {
-      return fmt::format("unknown argument \"{}\"", arg);
+      continue;
     }
+    const ServerSetting* setting =
+        arg.starts_with("--") ? FindServerSetting(std::string_view(arg).substr(2)) : nullptr;
+    if (!setting && arg != "--config") return fmt::format("unknown argument \"{}\"", arg);
+    if (i + 1 >= args.size()) return fmt::format("{} needs a value", arg);
+    const std::string& value = args[++i];
+    if (setting) {
+      given.emplace_back(setting, value);
+    } else {
+      command.configFile = value;
+    }
+  }
+  if (!command.configFile.empty()) {
+    if (std::string problem = LoadServerConfig(command.configFile, command); !problem.empty()) {
+      return problem;
+    }
+  }
+  for (const auto& [setting, value] : given) {
+    if (std::string problem = setting->apply(command, value); !problem.empty()) {
+      return "--" + problem;
+    }
+  }
+  if (!command.databaseGiven) {
+    auto path = DefaultDatabasePath();
+    if (!path) {
+      return "no default place for the database: neither STATE_DIRECTORY, XDG_STATE_HOME nor "
+             "HOME is set; give --db FILE";
+    }
+    command.service.databasePath = *path;
   }
   return command;
 }

@@ -30,12 +30,16 @@ struct ServerCommand {
   std::string statistic;
   std::string day;
   int top = 10;
+  std::string configFile;      // --config, read before the options
+  bool databaseGiven = false;  // by --db or the file; otherwise the default place
   std::string logLevel = "info";
   ServiceOptions service;
   HttpServerOptions http;
 };
 
-// The parsed command, or the message for a malformed one (the caller exits with 2).
+// The parsed command, or the message for a malformed one (the caller exits with 2). Settings come
+// from the --config file first, then the options; a database named by neither is put in the
+// default place (DefaultDatabasePath).
 std::variant<ServerCommand, std::string> ParseServerCommandLine(
     const std::vector<std::string>& args);
 

@@ -11,10 +11,12 @@
 #include <vector>
 
 #include <spdlog/spdlog.h>
+#include <systemd/sd-daemon.h>
 
 #include "backend/server/board_report.h"
 #include "backend/server/command_line.h"
 #include "backend/server/database_lock.h"
+#include "backend/server/database_location.h"
 #include "backend/server/http_server.h"
 #include "backend/server/operator_command.h"
 #include "backend/service/backend_service.h"
@@ -56,6 +58,8 @@ int Serve(const ServerCommand& command) {
   }
   std::printf("handhold-backend listening on %s:%d\n", command.http.host.c_str(), port);
   std::fflush(stdout);
+  // Type=notify: systemd counts the service as started only now (a no-op outside systemd).
+  sd_notifyf(0, "READY=1\nSTATUS=listening on %s:%d", command.http.host.c_str(), port);
   spdlog::info("handhold-backend listening on {}:{} with database {}", command.http.host, port,
                command.service.databasePath);
 
@@ -65,6 +69,7 @@ int Serve(const ServerCommand& command) {
     sigwait(&stopSignals, &signal);
     if (served) return;
     spdlog::info("handhold-backend stopping on signal {}", signal);
+    sd_notify(0, "STOPPING=1");
     // A signal that lands before the listener runs would be missed by one Stop.
     while (!served) {
       server.Stop();
@@ -92,6 +97,14 @@ int main(int argc, char** argv) {
   }
   const ServerCommand& command = std::get<ServerCommand>(parsed);
   spdlog::set_level(spdlog::level::from_str(command.logLevel));
+  const bool opensDatabase =
+      command.kind != ServerCommand::Kind::Help && command.kind != ServerCommand::Kind::Version;
+  if (opensDatabase) {
+    if (std::string problem = CheckDatabaseLocation(command); !problem.empty()) {
+      std::fprintf(stderr, "handhold-backend: %s\n", problem.c_str());
+      return 1;
+    }
+  }
   switch (command.kind) {
     case ServerCommand::Kind::Help:
       std::fputs(ServerUsage().c_str(), stdout);

@@ -157,8 +157,8 @@ bool GameApp::Start() {
   render.SetRenderer(renderer_.get());
   render.SetTargetSize(width, height);
   auto& art = engine::ArtService::Of(*engine_);
-  const int pictures = art.Load(engine::ArtService::ContentDirectory() / "art",
-                                services.dataDirectory->Root() / "cache" / "art");
+  const int pictures =
+      art.Load(engine::ArtService::ContentDirectory() / "art", CacheRoot() / "art");
   if (pictures == 0) {
     spdlog::error("no pictures found in {}; set HANDHOLD_CONTENT_DIR to the game's content folder",
                   (engine::ArtService::ContentDirectory() / "art").string());
@@ -201,6 +201,15 @@ bool GameApp::Start() {
 bool GameApp::ScriptFailed() const {
   const auto* input = engine_->FindSystem<engine::Input>();
   return input != nullptr && input->ScriptFailure().has_value();
+}
+
+// --data-dir keeps everything in one folder (tests, a portable copy); otherwise caches go to the
+// user's cache folder, where backup tools and cleaners expect them.
+std::filesystem::path GameApp::CacheRoot() const {
+  if (!options_.dataDir) {
+    if (auto cache = engine::DataDirectory::DefaultCacheRoot()) return *cache;
+  }
+  return engine_->System<engine::PlatformServices>().dataDirectory->Root() / "cache";
 }
 
 bool GameApp::TicksDone() const {

@@ -6,6 +6,7 @@
 
 #include <SDL_events.h>
 
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -45,6 +46,7 @@ class GameApp {
   bool TicksDone() const;
   // A script line could not be played (the input logged which); the run stops.
   bool ScriptFailed() const;
+  std::filesystem::path CacheRoot() const;
   bool WriteSummary() const;
   // False (each logged) when a screenshot asked for could not be written or was never reached.
   bool CheckScreenshotsTaken();

@@ -84,7 +84,8 @@ const std::vector<Option>& Options() {
          return {};
        }},
       {"--data-dir", "DIR",
-       "Keep save file, device id and caches in DIR (default ~/.local/share/handhold).",
+       "Keep save file, device id and caches in DIR (default ~/.local/share/handhold, caches in "
+       "~/.cache/handhold).",
        [](CommandLine& c, std::string_view v) { return SetPath(c.dataDir, "--data-dir", v); }},
       {"--backend", "URL",
        "Use the online backend at URL (http/https) instead of the embedded one.",

@@ -297,6 +297,14 @@ TEST_F(ServerProcessTest, CommandLine) {
   EXPECT_EQ(RunToExit({"--bogus"}), 2);
   EXPECT_EQ(RunToExit({"ban"}), 2);
   EXPECT_EQ(RunToExit({"-h"}), 0);
+  // A mistyped database is refused, never made empty; a server needs its database's folder.
+  const std::string missing = (folder / "none.sqlite3").string();
+  EXPECT_EQ(RunToExit({"ban", "A1B2C3", "--db", missing}), 1);
+  EXPECT_EQ(RunToExit({"disable-requests", "--db", missing}), 1);
+  EXPECT_FALSE(std::filesystem::exists(missing));
+  EXPECT_EQ(RunToExit({"--listen", "127.0.0.1:0", "--db", (folder / "no" / "b.sqlite3").string()}),
+            1);
+  EXPECT_EQ(RunToExit({"--config", (folder / "none.toml").string()}), 2);
   ServerProcess version({"--version"});
   EXPECT_FALSE(version.ReadUntil(std::regex("^handhold-backend ([0-9][^ \n]*)\n")).empty());
   const int status = version.Wait();

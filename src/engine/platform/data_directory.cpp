@@ -1,5 +1,7 @@
 #include "engine/platform/data_directory.h"
 
+#include <SDL_filesystem.h>
+#include <SDL_stdinc.h>
 #include <pwd.h>
 #include <spdlog/spdlog.h>
 #include <sys/stat.h>
@@ -24,14 +26,38 @@ std::optional<std::filesystem::path> HomeFolder() {
   return std::nullopt;
 }
 
+// $variable/handhold, else ~/fallback/handhold. The XDG base-directory rules say a relative
+// value is invalid and must be ignored.
+std::optional<std::filesystem::path> XdgFolder(const char* variable,
+                                               const std::filesystem::path& fallback) {
+  const char* xdg = std::getenv(variable);
+  if (xdg && xdg[0] == '/') return std::filesystem::path(xdg) / "handhold";
+  if (auto home = HomeFolder()) return *home / fallback / "handhold";
+  return std::nullopt;
+}
+
 }  // namespace
 
+// Where SDL's per-user folder is the platform's own (Windows, macOS, Android, iOS) it is used. On
+// the XDG desktops the rules are followed here instead: SDL would create the folders while only
+// asking where they are, take a relative XDG_DATA_HOME (the rules say to ignore one) and give up
+// without HOME, where a service account still has a home in the password database.
 std::optional<std::filesystem::path> DataDirectory::DefaultRoot() {
-  // The XDG base-directory rules say a relative XDG_DATA_HOME is invalid and must be ignored.
-  const char* xdg = std::getenv("XDG_DATA_HOME");
-  if (xdg && xdg[0] == '/') return std::filesystem::path(xdg) / "handhold";
-  if (auto home = HomeFolder()) return *home / ".local" / "share" / "handhold";
-  return std::nullopt;
+#if !defined(__unix__) || defined(__ANDROID__)
+  if (char* pref = SDL_GetPrefPath("", "handhold")) {
+    std::filesystem::path root(pref);
+    SDL_free(pref);
+    return root.parent_path();  // SDL's path ends in a separator
+  }
+#endif
+  return XdgFolder("XDG_DATA_HOME", std::filesystem::path(".local") / "share");
+}
+
+std::optional<std::filesystem::path> DataDirectory::DefaultCacheRoot() {
+#if !defined(__unix__) || defined(__ANDROID__)
+  if (auto data = DefaultRoot()) return *data / "cache";
+#endif
+  return XdgFolder("XDG_CACHE_HOME", ".cache");
 }
 
 std::optional<DataDirectory> DataDirectory::Resolve(std::optional<std::filesystem::path> override) {

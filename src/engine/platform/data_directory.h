@@ -1,5 +1,7 @@
-// DataDirectory: the per-user folder where the game keeps its save file, device identifier and
-// caches: $XDG_DATA_HOME/handhold, else ~/.local/share/handhold, unless --data-dir names another.
+// DataDirectory: the per-user folder where the game keeps its save file and device identifier:
+// $XDG_DATA_HOME/handhold, else ~/.local/share/handhold (SDL's per-user folder on platforms
+// without the XDG rules), unless --data-dir names another. Caches go to their own folder,
+// $XDG_CACHE_HOME/handhold, else ~/.cache/handhold.
 // The folder is created (private to the user) the first time a file in it is asked for, and file
 // names are checked so that no caller can reach outside it.
 #pragma once
@@ -15,6 +17,8 @@ class DataDirectory {
   // The standard location for this user, or nothing when neither XDG_DATA_HOME nor a home
   // folder is known.
   static std::optional<std::filesystem::path> DefaultRoot();
+  // The standard cache folder for this user (pictures drawn once and kept), or nothing.
+  static std::optional<std::filesystem::path> DefaultCacheRoot();
   // The --data-dir override when given, else the standard location.
   static std::optional<DataDirectory> Resolve(std::optional<std::filesystem::path> override);
 

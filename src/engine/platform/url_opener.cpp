@@ -1,5 +1,6 @@
 #include "engine/platform/url_opener.h"
 
+#include <SDL_misc.h>
 #include <fcntl.h>
 #include <spdlog/spdlog.h>
 #include <sys/stat.h>
@@ -131,7 +132,23 @@ bool UrlOpener::Open(std::string_view url) const {
 }
 
 bool OpenUrl(std::string_view url) {
+#if !defined(__unix__) || defined(__ANDROID__)
+  // Where there is no xdg-open, SDL knows the platform's own way to open a page.
+  if (!UrlOpener::IsOpenable(url)) {
+    spdlog::error("Refused to open \"{}\": only http:// and https:// addresses are opened", url);
+    return false;
+  }
+  if (SDL_OpenURL(std::string(url).c_str()) != 0) {
+    spdlog::error("Cannot open {}: {}", url, SDL_GetError());
+    return false;
+  }
+  return true;
+#else
+  // SDL_OpenURL on these desktops forks and then calls unsetenv in the child, which can hang on a
+  // lock another of our threads held at the fork while the game waits for it; and it cannot tell
+  // whether xdg-open was found. UrlOpener resolves everything before forking and reports both.
   return UrlOpener().Open(url);
+#endif
 }
 
 }  // namespace engine

@@ -22,7 +22,8 @@ class UrlOpener {
   std::string program_;
 };
 
-// Opens url with xdg-open; see UrlOpener.
+// Opens url in the browser: with xdg-open (see UrlOpener) on the XDG desktops, with SDL_OpenURL
+// elsewhere; only http and https addresses either way.
 bool OpenUrl(std::string_view url);
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include "engine/art/art_textures.h"
 #include "engine/core/engine.h"
+#include "engine/platform/content_directory.h"
 #include "engine/render/render_system.h"
 #include "engine/render/renderer.h"
 
@@ -54,8 +55,7 @@ TextureHandle ArtService::Texture(std::string_view name, const ArtSize& size) {
 }
 
 std::filesystem::path ArtService::ContentDirectory() {
-  if (const char* dir = std::getenv("HANDHOLD_CONTENT_DIR"); dir && *dir) return dir;
-  return HANDHOLD_SOURCE_CONTENT_DIR;
+  return engine::ContentDirectory::Locate();
 }
 
 }  // namespace engine

@@ -44,7 +44,7 @@ class ArtService : public EngineSystem {
   // The picture at an exact pixel size.
   TextureHandle Texture(std::string_view name, const ArtSize& size);
 
-  // The folder the game's content ships in: $HANDHOLD_CONTENT_DIR, else the source tree's.
+  // The folder the game's content ships in (see engine::ContentDirectory).
   static std::filesystem::path ContentDirectory();
 
  private:

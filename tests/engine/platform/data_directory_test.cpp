@@ -67,6 +67,24 @@ TEST(DataDirectory, DefaultRootFollowsXdgDataHomeThenHome) {
   }
 }
 
+TEST(DataDirectory, CachesFollowXdgCacheHomeThenHome) {
+  struct Case {
+    const char* xdg;
+    std::string expected;
+  };
+  for (const Case& c :
+       {Case{"/xdg/cache", "/xdg/cache/handhold"}, Case{nullptr, "/home/ann/.cache/handhold"},
+        Case{"relative/cache", "/home/ann/.cache/handhold"}}) {
+    ScopedEnv env;
+    env.Set("XDG_CACHE_HOME", c.xdg);
+    env.Set("XDG_DATA_HOME", "/xdg/data");
+    env.Set("HOME", "/home/ann");
+    auto root = DataDirectory::DefaultCacheRoot();
+    ASSERT_TRUE(root.has_value());
+    EXPECT_EQ(root->string(), c.expected) << "XDG_CACHE_HOME=" << (c.xdg ? c.xdg : "(unset)");
+  }
+}
+
 TEST(DataDirectory, OverrideWinsOverTheStandardLocation) {
   ScopedEnv env;
   env.Set("XDG_DATA_HOME", "/xdg/data");
