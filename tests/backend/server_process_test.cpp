@@ -14,6 +14,7 @@
 #include <regex>
 
 #include "backend/service/secure_random.h"
+#include "backend/storage/storage.h"
 #include "backend_test_fixture.h"
 #include "online/transport/http_transport.h"
 
@@ -279,7 +280,9 @@ TEST_F(ServerProcessTest, ASecondServerOnTheSamePortOrDatabaseRefusesToStart) {
 }
 
 TEST_F(ServerProcessTest, AReadOnlyDatabaseRefusesToStart) {
-  ASSERT_EQ(RunToExit({"enable-requests", "--db", database}), 0);  // creates it
+  // Made directly: operator commands refuse a database that does not exist yet.
+  { Storage storage(database, 5000); }
+  ASSERT_TRUE(std::filesystem::exists(database));
   std::filesystem::permissions(database, std::filesystem::perms::owner_read |
                                              std::filesystem::perms::group_read |
                                              std::filesystem::perms::others_read);
