@@ -14,8 +14,10 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-# zstd keeps packing the sanitizer build quick; the release packages use CPack's default.
+# Stripped and zstd-packed, the sanitizer build packs quickly and small; the release packages
+# keep CPack's defaults.
 (cd "$build" && cpack -G DEB -B "$scratch/packages" -D CPACK_DEBIAN_COMPRESSION_TYPE=zstd \
+  -D CPACK_STRIP_FILES=ON \
   >"$scratch/cpack.log" 2>&1) || { cat "$scratch/cpack.log" >&2; fail "cpack failed"; }
 game_deb=$(ls "$scratch"/packages/handhold_*.deb)
 server_deb=$(ls "$scratch"/packages/handhold-backend_*.deb)
