@@ -88,6 +88,8 @@ class PlayerCharacter : public engine::Component {
   float flingCooldownDuration = 5;
   engine::Event<> FlingHasRecharged;
   engine::Event<> FlingNotReady;
+  // A hand move left the stamina spent: the HUD's cue.
+  engine::Event<> RanOutOfStamina;
   std::shared_ptr<engine::Sequence> flingSpeedSequence;
   std::shared_ptr<engine::Sequence> flingSpeedSequenceWithPowerup;
   engine::Ref<SimpleTimer> flingCooldownTimer;

@@ -56,7 +56,8 @@ void PlayerCharacter::StopMovingHand(HandEnum hand) {
 
 void PlayerCharacter::OutOfStamina() {
   Slip(kOutOfStaminaSlip);
-  // The HUD's cue (MainGameUI.ShowOutOfStamina) is raised here once the HUD exists.
+  // The HUD flashes its stamina bar.
+  RanOutOfStamina.Raise();
 }
 
 }  // namespace handhold

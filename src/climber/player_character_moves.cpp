@@ -114,6 +114,8 @@ void PlayerCharacter::FlingCooldownReductionPowerupEffect() {
 }
 
 float PlayerCharacter::GetFlingCooldownValue() const {
+  // A ready fling reads full, also at the start of a run, before any cooldown has run.
+  if (flingReady) return 1.0f;
   const SimpleTimer* timer = flingCooldownTimer.Get();
   return timer != nullptr ? 1 - timer->GetPercentTimeRemaining() : 1.0f;
 }

@@ -24,6 +24,7 @@
 #include "mountain/object_spawner.h"
 #include "mountain/powerup_timer.h"
 #include "mountain/run_figures.h"
+#include "mountain/run_hud.h"
 #include "mountain/tutorial_manager.h"
 #include "mountain/tutorial_trigger.h"
 #include "mountain/wind.h"
@@ -57,6 +58,10 @@ float LayerHeight(float summit, float fraction) {
 }
 
 }  // namespace
+
+IRunHud* GameManager::Hud() const {
+  return dynamic_cast<IRunHud*>(gameUI.Get());
+}
 
 PlayerCharacter* GameManager::Player() const {
   const PlayerController* controller = playerController.Get();
@@ -105,6 +110,7 @@ void GameManager::CreatePowerupTimers() {
 }
 
 void GameManager::CheckReferences() const {
+  if (Hud() == nullptr) spdlog::error("GameManager lacks MainGameUI");
   const PlayerController* controller = playerController.Get();
   if (controller == nullptr) {
     spdlog::error("GameManager lacks PlayerController");
@@ -118,6 +124,7 @@ void GameManager::HandOutReferences() {
   BackgroundManager::gameManager = this;
   DifficultTerrainSpawner::gameManager = this;
   PlayerCharacter* player = Player();
+  if (IRunHud* hud = Hud()) hud->SetPlayerCharacter(player);
   BackgroundManager::playerCharacter = player;
   DifficultTerrainSpawner::playerCharacter = player;
   if (CurrentMode() == GameMode::Tutorial) {
@@ -160,8 +167,10 @@ void GameManager::StartNewGame() {
     objects->StartSpawning();
   }
 
+  EndRunningPowerups();
   if (PlayerCharacter* player = Player()) player->ResetPlayer();
   CutGameCameraToTarget(GetEngine());
+  if (IRunHud* hud = Hud()) hud->NewRun();
   if (BackgroundManager* background = backgroundManager.Get()) background->Restart();
   if (DifficultTerrainSpawner* terrain = terrainSpawner.Get()) terrain->ClearSpawnedObjects();
   if (PlayerController* controller = playerController.Get()) controller->allowedToMove = true;
@@ -200,6 +209,7 @@ void GameManager::GameOver(bool fixedHeightGameComplete) {
     return;
   }
 
+  if (IRunHud* hud = Hud()) hud->GameOver(fixedHeightGameComplete);
   if (MusicPlayer* music = MusicPlayer::instance.Get()) {
     music->PlayGameOverMusic();
     if (fixedHeightGameComplete) music->DelayQueuedMusic(5);
@@ -245,6 +255,8 @@ void GameManager::TutorialCompleteOver() {
 
 void GameManager::ActivatePowerup(PowerupType pType, float duration) {
   spdlog::info("Powerup active, type: {}", PowerupTypeName(pType));
+  IRunHud* hud = Hud();
+  if (hud != nullptr) hud->ShowPowerupPopup(pType);
   auto it = powerupTimers.find(pType);
   PowerupTimer* timer = it != powerupTimers.end() ? it->second.Get() : nullptr;
   if (timer == nullptr) {
@@ -256,8 +268,19 @@ void GameManager::ActivatePowerup(PowerupType pType, float duration) {
     timer->AddTime(duration);
   } else {
     timer->ResetTimer(duration);
+    if (hud != nullptr) hud->ShowPowerupTimer(*timer);
   }
   ApplyPowerupEffect(pType, true);
+}
+
+void GameManager::EndRunningPowerups() {
+  // A powerup still running when the last run ended does not carry into this one.
+  for (const auto& [type, ref] : powerupTimers) {
+    PowerupTimer* timer = ref.Get();
+    if (timer == nullptr || !timer->IsTimerActive()) continue;
+    timer->StopTimer();
+    ApplyPowerupEffect(type, false);
+  }
 }
 
 void GameManager::PowerupTimerComplete(PowerupType pType) {

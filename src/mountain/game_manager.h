@@ -29,12 +29,15 @@ class ObjectSpawner;
 class PlayerCharacter;
 class PlayerController;
 class PowerupTimer;
+class IRunHud;
 
 class GameManager : public engine::Component {
  public:
   // Real seconds between the end of a run and what follows it.
   static constexpr float kGameOverDelaySeconds = 1.4f;
 
+  // The in-run HUD: a component that implements IRunHud.
+  engine::Ref<engine::Component> gameUI;
   engine::Ref<PlayerController> playerController;
   engine::Ref<ObjectSpawner> spawner;
   engine::Ref<DifficultTerrainSpawner> terrainSpawner;
@@ -83,6 +86,8 @@ class GameManager : public engine::Component {
   // (the device's UTC date offline); on a new day the timed climb's summit follows the new day.
   void RetryRun();
 
+  // The HUD behind gameUI, or nullptr.
+  IRunHud* Hud() const;
   // The climber driven by playerController, or nullptr.
   PlayerCharacter* Player() const;
   // Whether the last run ended at the summit; meaningful once a run has ended.
@@ -105,6 +110,7 @@ class GameManager : public engine::Component {
 
  private:
   void CreatePowerupTimers();
+  void EndRunningPowerups();
   void CheckReferences() const;
   void HandOutReferences();
   void ApplyPowerupEffect(PowerupType pType, bool on);

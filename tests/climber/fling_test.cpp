@@ -91,6 +91,13 @@ TEST_F(Fling, TheHigherHandIsDrawnDownTowardsTheOther) {
   EXPECT_GT(Right().LocalHeight(), 2.4f);
 }
 
+TEST_F(Fling, AReadyFlingReadsFullAlsoBeforeAnyCooldownHasRun) {
+  ASSERT_TRUE(pc->flingReady);
+  EXPECT_FLOAT_EQ(pc->GetFlingCooldownValue(), 1);
+  pc->ResetPlayer();
+  EXPECT_FLOAT_EQ(pc->GetFlingCooldownValue(), 1);
+}
+
 TEST_F(Fling, RechargeTakesTheCooldownFromTheEndOfTheFling) {
   struct Case {
     bool reduced;

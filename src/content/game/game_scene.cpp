@@ -13,6 +13,8 @@
 #include "content/game/game_sounds.h"
 #include "content/game/ground_art.h"
 #include "content/game/next_run_key.h"
+#include "content/screens/main_game_ui_layout.h"
+#include "content/screens/ui_root.h"
 #include "content/tutorial/tutorial_sections.h"
 #include "core/main.h"
 #include "engine/camera/virtual_camera.h"
@@ -39,6 +41,7 @@
 #include "scenery/background_manager.h"
 #include "scenery/game_camera_rig.h"
 #include "scenery/screen_flash_overlay.h"
+#include "screens/main_game_ui.h"
 
 namespace handhold {
 
@@ -146,6 +149,8 @@ void BuildGameScene(engine::Scene& scene) {
   AddGround(scene);
 
   engine.Build([&] {
+    BuildUiRoot(scene);
+    MainGameUI& hud = BuildMainGameUI(scene);
     engine::SceneObject& input = scene.CreateObject("PlayerController");
     input.AddComponent<SwipeInputManager>();
     auto& controller = input.AddComponent<PlayerController>();
@@ -154,6 +159,7 @@ void BuildGameScene(engine::Scene& scene) {
     engine::SceneObject& run = scene.CreateObject("GameManager");
     auto& gameManager = run.AddComponent<GameManager>();
     gameManager.playerController = &controller;
+    gameManager.gameUI = &hud;
     gameManager.mountainFullyCLimbedSoundEffect = GameSounds().Effect("mountainClimbed");
     Wind& wind = BuildWind(engine, view, sounds.Effect("wind"));
     gameManager.spawner = &BuildObjectSpawner(spawnerAnchor, mountain, &wind);
