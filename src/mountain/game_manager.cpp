@@ -30,6 +30,7 @@
 #include "mountain/wind.h"
 #include "scenery/background_manager.h"
 #include "scenery/game_camera_rig.h"
+#include "ui/ui_manager.h"
 
 namespace handhold {
 
@@ -167,7 +168,6 @@ void GameManager::StartNewGame() {
     objects->StartSpawning();
   }
 
-  EndRunningPowerups();
   if (PlayerCharacter* player = Player()) player->ResetPlayer();
   CutGameCameraToTarget(GetEngine());
   if (IRunHud* hud = Hud()) hud->NewRun();
@@ -247,10 +247,21 @@ engine::Routine GameManager::GameOverDelay(bool fixedHeightGameComplete) {
   co_await engine::WaitRealSeconds{kGameOverDelaySeconds};
   SubmitRunScore(fixedHeightGameComplete);
   GameOverDelayFinished.Raise(fixedHeightGameComplete);
+  if (UiManager* ui = UiManager::instance.Get()) {
+    ui->ShowUI(
+        fixedHeightGameComplete ? UiWidgetType::FixedHeightGameComplete : UiWidgetType::GameOver,
+        false, true, false);
+  } else {
+    spdlog::error("GameManager: no UiManager in the scene; the end-of-run screen is not shown");
+  }
 }
 
 void GameManager::TutorialCompleteOver() {
-  if (Main* main = Main::instance.Get()) main->EnterScene(Main::kMainMenuScene);
+  // Until the menus exist the game scene's own start stands in for them.
+  const bool hasMenu = GetEngine().Scenes().Has(Main::kMainMenuScene);
+  if (Main* main = Main::instance.Get()) {
+    main->EnterScene(hasMenu ? Main::kMainMenuScene : Main::kGameScene);
+  }
 }
 
 void GameManager::ActivatePowerup(PowerupType pType, float duration) {
@@ -271,16 +282,6 @@ void GameManager::ActivatePowerup(PowerupType pType, float duration) {
     if (hud != nullptr) hud->ShowPowerupTimer(*timer);
   }
   ApplyPowerupEffect(pType, true);
-}
-
-void GameManager::EndRunningPowerups() {
-  // A powerup still running when the last run ended does not carry into this one.
-  for (const auto& [type, ref] : powerupTimers) {
-    PowerupTimer* timer = ref.Get();
-    if (timer == nullptr || !timer->IsTimerActive()) continue;
-    timer->StopTimer();
-    ApplyPowerupEffect(type, false);
-  }
 }
 
 void GameManager::PowerupTimerComplete(PowerupType pType) {

@@ -110,7 +110,6 @@ class GameManager : public engine::Component {
 
  private:
   void CreatePowerupTimers();
-  void EndRunningPowerups();
   void CheckReferences() const;
   void HandOutReferences();
   void ApplyPowerupEffect(PowerupType pType, bool on);

@@ -14,7 +14,7 @@ class IRunHud {
  public:
   virtual ~IRunHud() = default;
   virtual void SetPlayerCharacter(PlayerCharacter* player) = 0;
-  // A run starts (the first, or a retry in the same scene): no badge of an earlier run stays.
+  // A run starts (the first, or a retry in the same scene): no badge of an ended powerup stays.
   virtual void NewRun() = 0;
   virtual void GameOver(bool mountainClimbed) = 0;
   virtual void ShowPowerupPopup(PowerupType pType) = 0;

@@ -301,10 +301,14 @@ int MainGameUI::BadgeCount() const {
 }
 
 void MainGameUI::NewRun() {
-  // The run controller ends every powerup at a run's start; their badges go with them at once.
+  // A powerup still running carries into the new run with its badge; a badge whose powerup has
+  // ended (still shrinking, or frozen by the pause at the end of the run) goes now.
   engine::SceneObject* holder = powerupWidgetHolder.Get();
   if (holder == nullptr) return;
-  for (const auto& child : holder->Children()) GetEngine().Destroy(*child);
+  for (const auto& child : holder->Children()) {
+    const auto* badge = child->GetComponent<PowerupTimerWidget>();
+    if (badge == nullptr || !badge->timerActive) GetEngine().Destroy(*child);
+  }
 }
 
 void MainGameUI::GameOver(bool mountainClimbed) {

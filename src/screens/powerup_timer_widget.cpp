@@ -45,6 +45,11 @@ void PowerupTimerWidget::Update() {
 void PowerupTimerWidget::TimerFinished() {
   if (!timerActive) return;
   timerActive = false;
+  // A badge that emptied has been switched off, and an inactive object's tweens never finish.
+  if (!GetObject().ActiveInHierarchy()) {
+    GetEngine().Destroy(GetObject());
+    return;
+  }
   engine::Transform& t = GetTransform();
   auto shrink = engine::TweenLocalScale(t, engine::Vec3{0, 0, 1}, kShrinkSeconds);
   shrink->OnComplete([self = engine::Ref<PowerupTimerWidget>(this)] {

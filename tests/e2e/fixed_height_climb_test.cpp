@@ -17,9 +17,11 @@
 #include "e2e/game_process.h"
 #include "engine/input/input_script.h"
 #include "engine/platform/iso8601.h"
+#include "engine/text/number_format.h"
 #include "game_scene_fixture.h"
 #include "mountain/game_manager.h"
 #include "mountain/spawn_log.h"
+#include "ui_press.h"
 
 namespace handhold {
 namespace {
@@ -111,14 +113,15 @@ TEST_F(FixedHeightClimb, AScriptedClimberFlingsPastTheRockItCannotClimbToTheSumm
   EXPECT_EQ(SaveSystem(dir).LoadPlayerData().currency, gm->totalCoinsCollected);
   EXPECT_EQ(e.GetTime().TimeScale(), 0.0f) << "paused at the end of the run";
 
-  // R waits for the game-over delay, which runs out on real time; then it starts the next run in
-  // the same scene.
-  t.PressKey(engine::Key::R);
+  // The completion screen comes after the game-over delay, which runs out on real time, and
+  // shows the time the run took; its retry starts the next run in the same scene.
   t.Step(2);
-  EXPECT_FALSE(gm->gameActive) << "too early: the end of the run still shows";
-  t.Step(90);
-  t.PressKey(engine::Key::R);
-  t.Step(2);
+  EXPECT_FALSE(test::ShowsLabel(t, "RETRY THE CLIMB")) << "too early: no screen yet";
+  t.Step(120);
+  EXPECT_TRUE(test::ShowsLabel(t, engine::FormatSeconds(gm->gameOverTimeTaken)))
+      << "the completion screen shows the time taken";
+  ASSERT_TRUE(test::PressControl(t, "RETRY THE CLIMB"));
+  t.Step(3);
   EXPECT_TRUE(gm->gameActive);
   EXPECT_EQ(gm->Player()->climbedHeight, 0);
   EXPECT_EQ(e.GetTime().TimeScale(), 1.0f);

@@ -11,10 +11,12 @@
 #include "climb_script.h"
 #include "climber/player_character.h"
 #include "e2e/game_process.h"
+#include "engine/ui/ui_text.h"
 #include "game_scene_fixture.h"
 #include "mountain/game_manager.h"
 #include "mountain/tutorial_manager.h"
 #include "mountain/tutorial_trigger.h"
+#include "ui/popup_widget.h"
 
 namespace handhold {
 namespace {
@@ -66,7 +68,11 @@ TEST_F(TutorialClimb, EveryLessonRunsOnceInClimbingOrderAndTheLastEndsOnYoureRea
   EXPECT_EQ(tutorial->Restarts(), 0);
   EXPECT_EQ(tutorial->currentStep, static_cast<int>(TutorialStep::End));
   EXPECT_TRUE(pc->allowFlings) << "the unclimbable lesson switched flings on";
-  EXPECT_TRUE(t.Log().Contains("YOU'RE READY!"));
+  t.Step(2);
+  const PopupWidget* popup = t.GetEngine().FindComponent<PopupWidget>();
+  ASSERT_NE(popup, nullptr) << "the closing message is up";
+  ASSERT_TRUE(popup->headingText);
+  EXPECT_EQ(popup->headingText->text, "YOU'RE READY!");
 }
 
 TEST_F(TutorialClimb, TheExecutableClimbsItToTheSameEnd) {

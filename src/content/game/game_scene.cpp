@@ -12,7 +12,7 @@
 #include "content/game/game_scene_layout.h"
 #include "content/game/game_sounds.h"
 #include "content/game/ground_art.h"
-#include "content/game/next_run_key.h"
+#include "content/screens/end_screens_layout.h"
 #include "content/screens/main_game_ui_layout.h"
 #include "content/screens/ui_root.h"
 #include "content/tutorial/tutorial_sections.h"
@@ -42,6 +42,7 @@
 #include "scenery/game_camera_rig.h"
 #include "scenery/screen_flash_overlay.h"
 #include "screens/main_game_ui.h"
+#include "screens/result_screen.h"
 
 namespace handhold {
 
@@ -149,6 +150,7 @@ void BuildGameScene(engine::Scene& scene) {
   AddGround(scene);
 
   engine.Build([&] {
+    RegisterEndScreens(engine);
     BuildUiRoot(scene);
     MainGameUI& hud = BuildMainGameUI(scene);
     engine::SceneObject& input = scene.CreateObject("PlayerController");
@@ -160,11 +162,11 @@ void BuildGameScene(engine::Scene& scene) {
     auto& gameManager = run.AddComponent<GameManager>();
     gameManager.playerController = &controller;
     gameManager.gameUI = &hud;
+    ResultScreen::gameManager = &gameManager;
     gameManager.mountainFullyCLimbedSoundEffect = GameSounds().Effect("mountainClimbed");
     Wind& wind = BuildWind(engine, view, sounds.Effect("wind"));
     gameManager.spawner = &BuildObjectSpawner(spawnerAnchor, mountain, &wind);
     gameManager.mountainTop = &BuildMountainTop(engine);
-    run.AddComponent<NextRunKey>().gameManager = &gameManager;
 
     gameManager.backgroundManager = &BuildBackground(scene, {.position = Layout::kClimberStart});
     gameManager.terrainSpawner = &BuildDifficultTerrainSpawner(engine, terrain, view);

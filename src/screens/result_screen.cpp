@@ -1,0 +1,91 @@
+#include "screens/result_screen.h"
+
+#include <spdlog/spdlog.h>
+
+#include "core/main.h"
+#include "core/pause_manager.h"
+#include "engine/core/engine.h"
+#include "engine/text/number_format.h"
+#include "engine/ui/ui_text.h"
+#include "mountain/game_manager.h"
+#include "screens/result_screen_backend.h"
+#include "ui/ui_manager.h"
+
+namespace handhold {
+
+engine::Ref<GameManager> ResultScreen::gameManager;
+
+std::string ResultScreen::QuitScene(engine::Engine& engine) {
+  return engine.Scenes().Has(Main::kMainMenuScene) ? Main::kMainMenuScene : Main::kGameScene;
+}
+
+void ResultScreen::SetPanel(const engine::Ref<engine::SceneObject>& panel, bool shown) {
+  if (engine::SceneObject* object = panel.Get()) object->SetActive(shown);
+}
+
+void ResultScreen::FillCoins() {
+  const Main* main = Main::instance.Get();
+  SetPanel(coinsBoostedText, main != nullptr && main->coinBoostActive);
+  const GameManager* gm = gameManager.Get();
+  if (engine::UiText* text = coinsEarnedText.Get()) {
+    text->text = std::to_string(gm != nullptr ? gm->totalCoinsCollected : 0);
+  }
+}
+
+void ResultScreen::ShowBest(const char* unit) {
+  SetPanel(currentBestPanel, true);
+  const int best = ResultScreenBackend::BestScore();
+  if (engine::UiText* text = currentBestText.Get()) {
+    text->text = ResultScreenBackend::DivideScoresBy10()
+                     ? engine::FormatNumber(best / 10.0, 1) + unit
+                     : std::to_string(best) + unit;
+  }
+}
+
+void ResultScreen::WaitForDayCheck() {
+  if (engine::UiText* text = retryButtonText.Get()) text->text = kWaitingText;
+  ResultScreenBackend::ListenForDayCheck(*this,
+                                         [self = engine::Ref<ResultScreen>(this)](bool sameDay) {
+                                           if (ResultScreen* screen = self.Get())
+                                             screen->SetRetryButtonText(sameDay);
+                                         });
+}
+
+void ResultScreen::SetRetryButtonText(bool sameDay) {
+  ResultScreenBackend::StopListeningForDayCheck(*this);
+  if (engine::UiText* text = retryButtonText.Get()) {
+    text->text = sameDay ? kRetryText : kNewMountainText;
+  }
+}
+
+void ResultScreen::RetryButton() {
+  const UiManager* ui = UiManager::instance.Get();
+  if (ui == nullptr || !ui->UiInIdleState()) {
+    if (OwnType() == UiWidgetType::FixedHeightGameComplete) spdlog::info("not idel");
+    return;
+  }
+  if (Main* main = Main::instance.Get()) main->coinBoostActive = true;
+  StartNewGame();
+}
+
+void ResultScreen::StartNewGame() {
+  if (ResultScreenBackend::LoggedIn()) {
+    if (ResultScreenBackend::Busy()) return;
+    ResultScreenBackend::SeedFromServerTime();
+  }
+  const Main* main = Main::instance.Get();
+  Main::SetRandomiserSeedOffset(
+      GameModeName(main != nullptr ? main->currentGameMode : GameMode::Infinite));
+  if (UiManager* ui = UiManager::instance.Get()) ui->HideUI(OwnType(), false, false);
+  if (PauseManager* pause = Main::pauseManager.Get()) pause->HardUnpauseGame(false);
+  if (GameManager* gm = gameManager.Get()) gm->StartNewGame();
+}
+
+void ResultScreen::QuitButton() {
+  const UiManager* ui = UiManager::instance.Get();
+  if (ui == nullptr || !ui->UiInIdleState()) return;
+  if (ResultScreenBackend::LoggedIn() && ResultScreenBackend::Busy()) return;
+  if (Main* main = Main::instance.Get()) main->EnterScene(QuitScene(GetEngine()));
+}
+
+}  // namespace handhold

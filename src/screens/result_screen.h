@@ -1,0 +1,56 @@
+// ResultScreen: what the two end-of-run screens share: the run's figures from the run
+// controller, the coins and coins-boosted label, the best-score panels, the retry text and its
+// day check, and the retry and quit buttons. GameOverUI and FixedHeightGameCompleteUI derive from
+// it and fill the rest in their Initialise.
+#pragma once
+
+#include <string>
+
+#include "engine/core/ref.h"
+#include "engine/core/scene_object.h"
+#include "ui/ui_widget.h"
+
+namespace engine {
+class UiText;
+}
+
+namespace handhold {
+
+class GameManager;
+
+class ResultScreen : public UiWidget {
+ public:
+  // Set by the game scene when it starts.
+  static engine::Ref<GameManager> gameManager;
+
+  engine::Ref<engine::UiText> heightClimbedText;
+  engine::Ref<engine::SceneObject> currentBestPanel;
+  engine::Ref<engine::UiText> currentBestText;
+  engine::Ref<engine::SceneObject> newHighScorePanel;
+  engine::Ref<engine::SceneObject> coinsBoostedText;
+  engine::Ref<engine::UiText> retryButtonText;
+  engine::Ref<engine::UiText> coinsEarnedText;
+
+  static constexpr const char* kRetryText = "RETRY THE CLIMB";
+  static constexpr const char* kNewMountainText = "ATTEMPT THE NEW MOUNTAIN";
+  static constexpr const char* kWaitingText = "...";
+
+  void RetryButton();
+  void QuitButton();
+  void StartNewGame();
+  void SetRetryButtonText(bool sameDay);
+
+  // The scene quit leads to: the main menu, or the game scene's own start while there is none.
+  static std::string QuitScene(engine::Engine& engine);
+
+ protected:
+  // This screen's widget type.
+  virtual UiWidgetType OwnType() const = 0;
+  // Fills the coins and the coins-boosted label (then clears the boost flag's effect later).
+  void FillCoins();
+  void ShowBest(const char* unit);
+  void WaitForDayCheck();
+  static void SetPanel(const engine::Ref<engine::SceneObject>& panel, bool shown);
+};
+
+}  // namespace handhold
