@@ -1,4 +1,4 @@
-// A retry in the game scene (the R key, until the end-of-run screens exist) starts the same
+// A retry in the game scene (from the end-of-run screen) starts the same
 // mountain as the first run, with the climber in sight: the view cuts back to the start instead of
 // sweeping down the last climb, and a hit's shake moves the picture only, never where things
 // appear.
@@ -14,7 +14,6 @@
 #include "climber/climber_effects.h"
 #include "climber/player_character.h"
 #include "content/game/game_scene_layout.h"
-#include "content/game/next_run_key.h"
 #include "core/main.h"
 #include "core/pause_manager.h"
 #include "engine/core/engine.h"
@@ -25,19 +24,21 @@
 #include "engine/services/art_service.h"
 #include "game_scene_fixture.h"
 #include "mountain/spawn_log.h"
+#include "ui_press.h"
 
 namespace handhold {
 namespace {
 
 using Retry = test::GameSceneFixture;
 
-// Ends the run now, waits out the game-over delay and presses R, as a player would.
+// Ends the run now, waits out the game-over delay and the screen's arrival, and taps retry, as a
+// player would.
 void DieAndRetry(engine::test::TestEngine& t, GameManager& gm, PlayerCharacter& pc) {
   pc.DoDamage(pc.maxHealth);
   ASSERT_FALSE(gm.gameActive);
-  t.StepSeconds(GameManager::kGameOverDelaySeconds + 0.2);
-  t.PressKey(NextRunKey::kKey);
-  t.Step(2);
+  t.StepSeconds(GameManager::kGameOverDelaySeconds + 0.6);
+  ASSERT_TRUE(test::PressControl(t, "RETRY THE CLIMB"));
+  t.Step(3);
   ASSERT_TRUE(gm.gameActive);
 }
 
@@ -69,6 +70,8 @@ TEST_F(Retry, AfterAClimbTheRetriedRunDrawsTheClimber) {
   ASSERT_NE(camera, nullptr);
   EXPECT_NEAR(camera->GetTransform().Position().y,
               pc->GetTransform().Position().y + GameSceneLayout::kCameraFollowOffset.y, 0.01f);
+  // The interface's text textures belong to this renderer: let go of it before it goes.
+  render.SetRenderer(nullptr);
 }
 
 TEST_F(Retry, ARetryAfterHitsRepeatsTheFirstRunsSpawns) {
@@ -92,7 +95,7 @@ TEST_F(Retry, ARetryAfterHitsRepeatsTheFirstRunsSpawns) {
   ASSERT_TRUE(gm->gameActive) << "the idle climber must live through the run";
   pc->DoDamage(pc->maxHealth);
   t.StepSeconds(GameManager::kGameOverDelaySeconds + 0.2);
-  // What the retry key does, between two ticks, so the retry's first tick is a whole one as the
+  // What the retry button does, between two ticks, so the retry's first tick is a whole one as the
   // first run's was.
   Main::pauseManager->HardUnpauseGame(false);
   gm->StartNewGame();
