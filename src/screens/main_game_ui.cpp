@@ -1,6 +1,9 @@
 #include "screens/main_game_ui.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include <nlohmann/json.hpp>
 
 #include <spdlog/spdlog.h>
 
@@ -11,6 +14,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "engine/diagnostics/run_summary.h"
 #include "engine/input/input.h"
 #include "engine/tween/sequence.h"
 #include "engine/tween/transform_tweens.h"
@@ -40,6 +44,13 @@ constexpr float kPulseStep = 0.15f;
 constexpr engine::Vec3 kPulseScale{1.1f, 1.2f, 0};
 constexpr float kDebugDamage = 20;
 constexpr float kNotReadyAlpha = 0.3f;
+constexpr const char* kSummarySection = "hud";
+
+nlohmann::json TextOf(const engine::Ref<engine::UiText>& ref) {
+  const engine::UiText* text = ref.Get();
+  if (text == nullptr || !text->GetObject().ActiveInHierarchy()) return nullptr;
+  return text->text;
+}
 
 GameMode CurrentMode() {
   const Main* main = Main::instance.Get();
@@ -63,6 +74,11 @@ void MainGameUI::SetPlayerCharacter(PlayerCharacter* player) {
 
 void MainGameUI::Start() {
   started = true;
+  GetEngine().System<engine::RunSummary>().SetSection(
+      kSummarySection, [self = engine::Ref<MainGameUI>(this)]() -> nlohmann::json {
+        const MainGameUI* hud = self.Get();
+        return hud != nullptr ? hud->Describe() : nlohmann::json();
+      });
   SetUpDebugPanel();
   SubscribeToClimber();
   if (PlayerCharacter* player = playerCharacter.Get()) {
@@ -288,6 +304,38 @@ void MainGameUI::ShowPowerupTimer(PowerupTimer& timer) {
   PowerupTimerWidget* widget =
       badge != nullptr ? badge->GetComponent<PowerupTimerWidget>() : nullptr;
   if (widget != nullptr) widget->Initialise(timer);
+}
+
+void MainGameUI::OnDestroy() {
+  if (started) GetEngine().System<engine::RunSummary>().RemoveSection(kSummarySection);
+}
+
+nlohmann::json MainGameUI::Describe() const {
+  auto bar = [](float value) { return std::round(value * 1000) / 1000; };
+  nlohmann::json out;
+  out["health"] = healthBar && healthBar->slider ? bar(healthBar->slider->Value()) : -1.0f;
+  out["stamina"] = staminaBar && staminaBar->slider ? bar(staminaBar->slider->Value()) : -1.0f;
+  out["fling"] = flingRechargeBar ? bar(flingRechargeBar->Value()) : -1.0f;
+  out["heightClimbed"] = TextOf(heightClimbedText);
+  out["heightRemaining"] = TextOf(heightRemainingText);
+  out["timeClimbed"] = TextOf(timeClimbedText);
+  out["speeds"] = {TextOf(frameSpeed), TextOf(halfSecSpeed), TextOf(secondSpeed),
+                   TextOf(twoSecSpeed)};
+  nlohmann::json badges = nlohmann::json::array();
+  if (const engine::SceneObject* holder = powerupWidgetHolder.Get()) {
+    for (const auto& child : holder->Children()) {
+      const auto* badge = child->GetComponent<PowerupTimerWidget>();
+      if (badge != nullptr && child->ActiveSelf() && !child->IsDestroyRequested()) {
+        badges.push_back(PowerupTypeName(badge->Type()));
+      }
+    }
+  }
+  out["badges"] = badges;
+  const engine::LayoutRect* popup = powerupPopup.Get();
+  out["powerupPopup"] = popup != nullptr && popup->GetObject().ActiveSelf()
+                            ? TextOf(powerupPopupText)
+                            : nlohmann::json(nullptr);
+  return out;
 }
 
 int MainGameUI::BadgeCount() const {

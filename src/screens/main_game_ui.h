@@ -9,6 +9,8 @@
 
 #include <memory>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/core/scene_object.h"
@@ -94,12 +96,15 @@ class MainGameUI : public engine::Component, public IRunHud {
   void DebugHurt();
   void DebugHeal();
 
-  // The badges showing now, oldest first.
+  // The badges showing now.
   int BadgeCount() const;
+  // The run summary's "hud" section: bars, readouts, badges and the powerup pop-up shown.
+  nlohmann::json Describe() const;
 
  protected:
   void Start() override;
   void Update() override;
+  void OnDestroy() override;
 
  private:
   void SetUpDebugPanel();

@@ -154,6 +154,18 @@ TEST_F(FixedHeightClimb, TheExecutableClimbsTheSameScriptOnTheSameDayToTheSameTi
   const int payout = Payout(figures["coinsCollectedFromPickups"].get<int>());
   EXPECT_EQ(figures["totalCoinsCollected"], payout);
   EXPECT_EQ(figures["currency"], payout);
+
+  // Two seconds on, the completion screen shows the time the summary reports.
+  testing::GameRun later = game.RunHeadless(
+      {"--scene", "GameScene", "--mode", "FixedHeight", "--size", "1080x1920", "--now", kDay,
+       "--input", scriptFile.string(), "--ticks", std::to_string(climb.endTick + 120)});
+  ASSERT_EQ(later.exitCode, 0) << later.output;
+  const std::string timeShown =
+      engine::FormatSeconds(later.summary["run"]["gameOverTimeTaken"].get<double>());
+  const nlohmann::json& labels = later.summary["ui"]["labels"];
+  EXPECT_EQ(later.summary["ui"]["currentWidget"], "FixedHeightGameComplete");
+  EXPECT_NE(std::find(labels.begin(), labels.end(), timeShown), labels.end())
+      << timeShown << " not in " << labels.dump();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 // the same end and reports it in its summary.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <vector>
 
@@ -91,6 +92,9 @@ TEST_F(TutorialClimb, TheExecutableClimbsItToTheSameEnd) {
   EXPECT_EQ(section["lessonsFired"].size(), kLessonOrder.size());
   EXPECT_EQ(section["lessonsFired"].back(), "End");
   EXPECT_EQ(run.summary["run"]["gameActive"], false);
+  const nlohmann::json& labels = run.summary["ui"]["labels"];
+  EXPECT_NE(std::find(labels.begin(), labels.end(), "YOU'RE READY!"), labels.end())
+      << "the closing message is up: " << labels.dump();
 }
 
 }  // namespace
