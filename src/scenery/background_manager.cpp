@@ -57,17 +57,21 @@ std::vector<BackgroundPicture>& BackgroundManager::PicturesOf(MountainEnvironmen
 }
 
 void BackgroundManager::Start() {
+  PrefetchPictures();
   BuildInitialQueueAndSetStartingTextures();
 }
 
 void BackgroundManager::BuildInitialQueueAndSetStartingTextures() {
   planes.clear();
   textureHistory.clear();
+  pendingShows.clear();
   for (const auto& ref : backgroundPlaneList) {
     planes.push_back(ref);
     bool unused = false;
     BackgroundPicture* picture = GetRandomTexture(unused);
-    if (BackgroundPlane* plane = ref.Get()) Show(*plane, picture, infiniteTerrainCycleReverse);
+    if (BackgroundPlane* plane = ref.Get()) {
+      Show(*plane, picture, infiniteTerrainCycleReverse, /*mayWait=*/true);
+    }
   }
   shiftVector = {0, kPieceHeight * static_cast<float>(backgroundPlaneList.size()), 0};
 }
@@ -88,6 +92,7 @@ void BackgroundManager::Restart() {
 }
 
 void BackgroundManager::Update() {
+  ShowPending();
   const PlayerCharacter* player = playerCharacter.Get();
   if (player == nullptr || planes.empty()) return;
   const float h = player->GetHeightClimbed();
@@ -239,24 +244,59 @@ BackgroundPicture* BackgroundManager::PictureOf(const SavedBackgroundData& recor
   return &list[static_cast<size_t>(record.textureIndex)];
 }
 
-void BackgroundManager::Show(BackgroundPlane& plane, BackgroundPicture* picture, bool flip) {
-  if (picture == nullptr) return;
-  if (!picture->texture.Valid()) {
-    auto& art = engine::ArtService::Of(GetEngine());
-    const float scale = pictureResolution;
-    picture->texture =
-        art.Texture(picture->name, engine::Vec2{pictureWidth * scale, kPieceHeight * scale});
-    // The texture holds the picture now; the library's copy of a screen-sized picture is dead
-    // weight.
-    art.Library().ForgetImages();
-    // Nearest sampling keeps the doubled pixels' flat shapes clean and, on the software
-    // renderer, draws a screen-wide piece in half the time of a filtered one.
-    engine::Renderer* renderer = GetEngine().System<engine::RenderSystem>().GetRenderer();
-    if (renderer != nullptr && picture->texture.Valid()) {
-      renderer->Textures().SetScaleMode(picture->texture, SDL_ScaleModeNearest);
+engine::ArtSize BackgroundManager::PictureSize() {
+  const float scale = pictureResolution;
+  return engine::ArtService::Of(GetEngine())
+      .SizeFor(engine::Vec2{pictureWidth * scale, kPieceHeight * scale});
+}
+
+void BackgroundManager::PrefetchPictures() {
+  using E = MountainEnvironment;
+  const engine::ArtSize size = PictureSize();
+  std::vector<engine::ArtRequest> requests;
+  for (const E environment : {E::Dirt, E::DirtToIce, E::Ice, E::IceToSnow, E::Snow, E::Sky}) {
+    for (const BackgroundPicture& picture : PicturesOf(environment)) {
+      if (!picture.texture.Valid()) requests.push_back({picture.name, size});
     }
   }
+  engine::ArtService::Of(GetEngine()).Prefetch(requests);
+}
+
+bool BackgroundManager::Ready(BackgroundPicture& picture, bool mayWait) {
+  if (picture.texture.Valid()) return true;
+  auto& art = engine::ArtService::Of(GetEngine());
+  if (!art.HasTextures()) return true;  // nothing to wait for without a renderer
+  const engine::ArtSize size = PictureSize();
+  picture.texture =
+      mayWait ? art.Texture(picture.name, size) : art.TextureIfReady(picture.name, size);
+  if (!picture.texture.Valid()) return mayWait;  // a broken picture is not waited for twice
+  // Nearest sampling keeps the doubled pixels' flat shapes clean and, on the software
+  // renderer, draws a screen-wide piece in half the time of a filtered one.
+  if (engine::Renderer* renderer = GetEngine().System<engine::RenderSystem>().GetRenderer()) {
+    renderer->Textures().SetScaleMode(picture.texture, SDL_ScaleModeNearest);
+  }
+  return true;
+}
+
+void BackgroundManager::Show(BackgroundPlane& plane, BackgroundPicture* picture, bool flip,
+                             bool mayWait) {
+  if (picture == nullptr) return;
+  std::erase_if(pendingShows, [&](const PendingShow& p) { return p.plane.Get() == &plane; });
+  if (!Ready(*picture, mayWait)) {
+    pendingShows.push_back({engine::Ref<BackgroundPlane>(&plane), picture, flip});
+    return;
+  }
   plane.SetAppearance(*picture, flip);
+}
+
+void BackgroundManager::ShowPending() {
+  std::erase_if(pendingShows, [&](const PendingShow& pending) {
+    BackgroundPlane* plane = pending.plane.Get();
+    if (plane == nullptr) return true;
+    if (!Ready(*pending.picture, false)) return false;
+    plane->SetAppearance(*pending.picture, pending.flip);
+    return true;
+  });
 }
 
 }  // namespace handhold

@@ -12,6 +12,7 @@
 #include <random>
 #include <vector>
 
+#include "engine/art/art_size.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/core/vec3.h"
@@ -90,7 +91,24 @@ class BackgroundManager : public engine::Component {
   // The picture that last stood just below the current bottom piece.
   BackgroundPicture* GetPreviousTexture(bool& flip);
   BackgroundPicture* PictureOf(const SavedBackgroundData& record);
-  void Show(BackgroundPlane& plane, BackgroundPicture* picture, bool flip);
+  // Gives the piece its picture. A new top or bottom piece is out of sight, so it need not wait:
+  // when the texture cannot be had at once (the picture still on the art library's workers, or
+  // this tick's upload taken) the piece keeps what it showed until a later frame can. Start and
+  // Restart wait, so the first frame shows the face.
+  void Show(BackgroundPlane& plane, BackgroundPicture* picture, bool flip, bool mayWait = false);
+  void ShowPending();
+  // Whether the picture has its texture now (uploading it when allowed), or none can be had.
+  bool Ready(BackgroundPicture& picture, bool mayWait);
+  // Every environment's pictures, on the workers, in the order a climb meets them.
+  void PrefetchPictures();
+  engine::ArtSize PictureSize();
+
+  struct PendingShow {
+    engine::Ref<BackgroundPlane> plane;
+    BackgroundPicture* picture = nullptr;
+    bool flip = false;
+  };
+  std::vector<PendingShow> pendingShows;
 
   std::mt19937 pictureRandom{std::random_device{}()};
 };

@@ -28,6 +28,10 @@ ArtLibrary::ArtLibrary(std::filesystem::path cacheDirectory) {
   if (!cacheDirectory.empty()) cache.emplace(std::move(cacheDirectory));
 }
 
+ArtLibrary::~ArtLibrary() {
+  prefetcher.reset();  // before the sources its fetches read
+}
+
 void ArtLibrary::AddSvg(std::string name, std::string svg) {
   Source source;
   source.contentHash = Hash64("svg:" + svg);
@@ -84,13 +88,51 @@ std::shared_ptr<const Image> ArtLibrary::Get(std::string_view name, const ArtSiz
     ++memoryHits;
     return it->second;
   }
-  std::shared_ptr<const Image> image = Fetch(*slot->source, slot->key, size);
+  std::shared_ptr<const Image> image = prefetcher && prefetcher->Has(slot->key.hash)
+                                           ? prefetcher->Wait(slot->key.hash)
+                                           : Fetch(*slot->source, slot->key, size);
   if (image->Empty()) {
     spdlog::error("Art picture \"{}\" could not be drawn at {}", name, size.Key());
     return image;
   }
   images.emplace(slot->key.hash, image);
   return image;
+}
+
+void ArtLibrary::Prefetch(const std::vector<ArtRequest>& requests) {
+  if (!prefetcher) {
+    // Two workers: enough to stay ahead of a climber, leaving the other cores to the game.
+    const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    prefetcher = std::make_unique<ArtPrefetcher>(std::clamp(cores - 1, 1, 2));
+  }
+  for (const ArtRequest& request : requests) {
+    const std::optional<Slot> slot = Find(request.name, request.size);
+    if (!slot || images.contains(slot->key.hash)) continue;
+    // The fetch keeps its own copy of the source: the game may add pictures meanwhile.
+    prefetcher->Add(slot->key.hash, [this, source = *slot->source, key = slot->key,
+                                     size = request.size] { return Fetch(source, key, size); });
+  }
+}
+
+bool ArtLibrary::IsReady(std::string_view name, const ArtSize& size) {
+  const auto it = sources.find(name);
+  if (it == sources.end()) return false;
+  const ArtKey key = ArtKey::ForHash(it->second.contentHash, size);
+  if (images.contains(key.hash)) return true;
+  if (!prefetcher) return false;
+  std::shared_ptr<const Image> image = prefetcher->TakeIfDone(key.hash);
+  if (!image) return false;
+  // A picture that failed stays as the empty one, so nobody fetches it again and again.
+  if (image->Empty())
+    spdlog::error("Art picture \"{}\" could not be drawn at {}", name, size.Key());
+  images.emplace(key.hash, std::move(image));
+  return true;
+}
+
+void ArtLibrary::Forget(std::string_view name, const ArtSize& size) {
+  if (const auto it = sources.find(name); it != sources.end()) {
+    images.erase(ArtKey::ForHash(it->second.contentHash, size).hash);
+  }
 }
 
 void ArtLibrary::Prepare(const std::vector<ArtRequest>& requests, int threads) {

@@ -1,7 +1,8 @@
 // Every picture of the game by name. The game asks for "picture X at W x H"; the library answers
 // from memory, else from the disk cache, else draws it (SVG through librsvg, or a procedural
-// recipe) and caches it. `Prepare` warms many pictures at start-up on worker threads.
-// Main thread only, apart from the workers `Prepare` runs and waits for.
+// recipe) and caches it. `Prepare` warms many pictures at start-up on worker threads; `Prefetch`
+// hands pictures wanted soon to workers of the library's own and returns at once.
+// Main thread only, apart from the workers `Prepare` runs and waits for and the prefetch workers.
 #pragma once
 
 #include <atomic>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "engine/art/art_cache.h"
+#include "engine/art/art_prefetcher.h"
 #include "engine/art/art_size.h"
 #include "engine/art/image.h"
 #include "engine/art/procedural_art.h"
@@ -40,6 +42,9 @@ class ArtLibrary {
   // Pictures are cached under `cacheDirectory` (the data directory's "cache/art"); an empty path
   // keeps them in memory only.
   explicit ArtLibrary(std::filesystem::path cacheDirectory = {});
+  ~ArtLibrary();
+  ArtLibrary(const ArtLibrary&) = delete;
+  ArtLibrary& operator=(const ArtLibrary&) = delete;
 
   void AddSvg(std::string name, std::string svg);
   // Every *.svg file under `directory`, named by its path inside it without the extension
@@ -53,8 +58,16 @@ class ArtLibrary {
   // Fetches all requests, so `Get` finds them in memory afterwards: pictures to draw on up to
   // `threads` workers (0: one per core), cached ones on as few as their size warrants.
   void Prepare(const std::vector<ArtRequest>& requests, int threads = 0);
+  // Starts fetching the requests on the prefetch workers, in order, and returns at once; a later
+  // Get finds them in memory (or waits for one still under way). Pictures already in memory or
+  // on the way are left alone.
+  void Prefetch(const std::vector<ArtRequest>& requests);
+  // Whether Get would answer without fetching: in memory, or fetched by a worker.
+  bool IsReady(std::string_view name, const ArtSize& size);
   // Drops the in-memory pictures (for instance once they are textures); the disk cache stays.
   void ForgetImages() { images.clear(); }
+  // Drops one picture from memory.
+  void Forget(std::string_view name, const ArtSize& size);
 
   ArtStats Stats() const;
 
@@ -88,6 +101,8 @@ class ArtLibrary {
   std::map<std::string, Source, std::less<>> sources;
   std::unordered_map<std::uint64_t, std::shared_ptr<const Image>> images;  // by ArtKey hash
   mutable std::atomic<int> drawn{0}, loaded{0}, memoryHits{0}, failed{0};
+  // Last: its workers read the members above and stop before they go.
+  std::unique_ptr<ArtPrefetcher> prefetcher;
 };
 
 }  // namespace engine

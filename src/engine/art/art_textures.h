@@ -19,6 +19,9 @@ class ArtTextures {
 
   // Invalid (the reason logged by the library) when the picture cannot be had.
   TextureHandle Get(std::string_view name, const ArtSize& size);
+  // The texture when it is resident, or when the library holds its picture and an upload is
+  // allowed (`mayUpload`): it is uploaded and the library's copy dropped. Invalid otherwise.
+  TextureHandle GetIfReady(std::string_view name, const ArtSize& size, bool mayUpload);
   // Draws or loads every request on worker threads, then uploads them on this thread (textures
   // belong to the renderer's thread); the start-up path.
   void Prepare(const std::vector<ArtRequest>& requests, int threads = 0);

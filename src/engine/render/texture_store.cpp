@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/render/alpha_bleed.h"
 
@@ -96,10 +97,16 @@ bool TextureStore::Upload(Slot& slot, const Image& image) {
     return false;
   }
   const bool opaque = IsOpaque(image);
-  Image bled = image;
-  if (!opaque) BleedTransparentEdges(bled);
+  // Only a picture with transparent pixels needs its edges bled, so only that one is copied: an
+  // opaque, screen-sized background goes up without a second copy of its pixels.
+  std::optional<Image> bled;
+  if (!opaque) {
+    bled = image;
+    BleedTransparentEdges(*bled);
+  }
+  const Image& source = bled ? *bled : image;
   std::vector<std::uint32_t> converted(static_cast<size_t>(image.width) * image.height);
-  SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, bled.rgba.data(),
+  SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, source.rgba.data(),
                     image.width * 4, kTextureFormat, converted.data(), image.width * 4);
   SDL_UpdateTexture(texture, nullptr, converted.data(), image.width * 4);
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);

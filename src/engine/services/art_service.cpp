@@ -39,13 +39,38 @@ ArtTextures* ArtService::Textures() {
   return textures_.get();
 }
 
-TextureHandle ArtService::Texture(std::string_view name, Vec2 worldSize) {
+ArtSize ArtService::SizeFor(Vec2 worldSize) const {
   // Whole pixels, rounded up to a multiple of 8, so small zoom changes reuse the same texture.
   auto pixels = [this](float units) {
     int p = static_cast<int>(std::ceil(units * pixelsPerUnit_ / 8.0f)) * 8;
     return p < 8 ? 8 : p;
   };
-  return Texture(name, ArtSize{pixels(worldSize.x), pixels(worldSize.y), Fit::Inside});
+  return ArtSize{pixels(worldSize.x), pixels(worldSize.y), Fit::Inside};
+}
+
+TextureHandle ArtService::Texture(std::string_view name, Vec2 worldSize) {
+  return Texture(name, SizeFor(worldSize));
+}
+
+void ArtService::Prefetch(const std::vector<ArtRequest>& requests) {
+  if (Textures() == nullptr) return;
+  library_->Prefetch(requests);
+}
+
+TextureHandle ArtService::TextureIfReady(std::string_view name, const ArtSize& size) {
+  ArtTextures* textures = Textures();
+  if (!textures) return {};
+  if (const TextureHandle resident = textures->GetIfReady(name, size, false); resident.Valid()) {
+    return resident;
+  }
+  if (uploadsLeft_ > 0) {
+    if (const TextureHandle uploaded = textures->GetIfReady(name, size, true); uploaded.Valid()) {
+      --uploadsLeft_;
+      return uploaded;
+    }
+  }
+  library_->Prefetch({{std::string(name), size}});
+  return {};
 }
 
 TextureHandle ArtService::Texture(std::string_view name, const ArtSize& size) {

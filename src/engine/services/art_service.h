@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "engine/art/art_library.h"
 #include "engine/art/art_size.h"
@@ -43,6 +44,18 @@ class ArtService : public EngineSystem {
   TextureHandle Texture(std::string_view name, Vec2 worldSize);
   // The picture at an exact pixel size.
   TextureHandle Texture(std::string_view name, const ArtSize& size);
+  // The pixel size Texture(name, worldSize) asks for.
+  ArtSize SizeFor(Vec2 worldSize) const;
+
+  // Pictures wanted soon, fetched on the art library's workers (nothing without a renderer).
+  void Prefetch(const std::vector<ArtRequest>& requests);
+  // The picture as a texture if it can be had without waiting: resident, or fetched and this
+  // tick's one upload still free. Invalid otherwise (it is fetched meanwhile): ask again later.
+  TextureHandle TextureIfReady(std::string_view name, const ArtSize& size);
+  // Whether textures can be had at all (a renderer is attached).
+  bool HasTextures() { return Textures() != nullptr; }
+
+  void BeginTick() override { uploadsLeft_ = kUploadsPerTick; }
 
   // The folder the game's content ships in (see engine::ContentDirectory).
   static std::filesystem::path ContentDirectory();
@@ -55,6 +68,9 @@ class ArtService : public EngineSystem {
   std::unique_ptr<ArtTextures> textures_;
   const void* texturesFor_ = nullptr;  // the texture store textures_ was made for
   float pixelsPerUnit_ = 60;
+  // Uploading a screen-sized picture takes a good part of a frame: one a tick at most.
+  static constexpr int kUploadsPerTick = 1;
+  int uploadsLeft_ = kUploadsPerTick;
 };
 
 }  // namespace engine

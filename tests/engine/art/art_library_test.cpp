@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include "engine/art/noise_texture.h"
 #include "engine/art/temp_dir.h"
@@ -140,6 +142,50 @@ TEST_F(ArtLibraryTest, PrepareOnThreadsMatchesDrawingOneByOne) {
   }
   EXPECT_EQ(parallel.Stats().memoryHits, 14);
   EXPECT_EQ(parallel.Stats().drawn, 13);
+}
+
+// Polls until the library holds the picture, as a game asks frame after frame.
+bool BecomesReady(ArtLibrary& library, std::string_view name, const ArtSize& size) {
+  for (int i = 0; i < 5000; ++i) {
+    if (library.IsReady(name, size)) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return false;
+}
+
+TEST_F(ArtLibraryTest, PicturesFetchedAheadAreReadyWithoutWaitingAndDrawnOnce) {
+  ArtLibrary library(CacheDir());
+  library.AddSvg("square", kSquare);
+  library.AddProcedural("dust", CountingArt(draws));
+  const ArtSize small{20, 20, Fit::Inside}, dust{64, 32, Fit::Stretch};
+  EXPECT_FALSE(library.IsReady("square", small));
+  library.Prefetch({{"square", small}, {"dust", dust}, {"square", small}});
+  library.Prefetch({{"dust", dust}});  // already on its way
+  ASSERT_TRUE(BecomesReady(library, "square", small));
+  const std::vector<std::uint8_t> fetched = library.Get("dust", dust)->rgba;  // may still wait
+  EXPECT_TRUE(library.IsReady("dust", dust));
+  EXPECT_EQ(draws.load(), 1);
+  EXPECT_EQ(library.Stats().drawn, 2);
+  EXPECT_EQ(fetched, CountingArt(draws).draw(64, 32).rgba) << "the same pixels as drawn here";
+  // Forgotten, a picture is fetched again (from the disk cache) the next time it is asked for.
+  library.Forget("square", small);
+  EXPECT_FALSE(library.IsReady("square", small));
+  library.Prefetch({{"square", small}});
+  ASSERT_TRUE(BecomesReady(library, "square", small));
+  EXPECT_EQ(library.Stats().drawn, 2);
+  EXPECT_EQ(library.Stats().loaded, 1);
+}
+
+TEST_F(ArtLibraryTest, APictureThatFailsOnAWorkerIsLoggedOnceAndNotFetchedAgain) {
+  LogCapture log;
+  ArtLibrary library;
+  library.AddSvg("broken", "<svg");
+  library.Prefetch({{"broken", {10, 10}}, {"missing", {10, 10}}});
+  EXPECT_TRUE(log.Contains(spdlog::level::err, "\"missing\" is not in the library"));
+  ASSERT_TRUE(BecomesReady(library, "broken", {10, 10}));
+  EXPECT_TRUE(library.Get("broken", {10, 10})->Empty());
+  library.Prefetch({{"broken", {10, 10}}});
+  EXPECT_EQ(library.Stats().failed, 2) << "the unknown name and the one broken drawing";
 }
 
 TEST_F(ArtLibraryTest, ReadsEverySvgUnderADirectoryByItsPath) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/art/temp_dir.h"
 #include "engine/render/renderer.h"
 
@@ -43,6 +46,23 @@ TEST_F(ArtTexturesTest, PrepareLeavesEveryRequestResident) {
   EXPECT_TRUE(renderer->Textures().Find(ArtTextures::KeyOf("pickups/coin", {30, 30})).Valid());
   EXPECT_TRUE(renderer->Textures().Find(ArtTextures::KeyOf("pickups/coin", {60, 60})).Valid());
   EXPECT_EQ(library.Stats().drawn, 2);
+}
+
+TEST_F(ArtTexturesTest, APrefetchedPictureGoesUpOnlyWhenAnUploadIsAllowed) {
+  ArtTextures textures(library, renderer->Textures());
+  const ArtSize size{48, 48};
+  library.Prefetch({{"pickups/coin", size}});
+  for (int i = 0; i < 5000 && !library.IsReady("pickups/coin", size); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_FALSE(textures.GetIfReady("pickups/coin", size, false).Valid()) << "no upload allowed";
+  EXPECT_EQ(renderer->Textures().Count(), 0u);
+  const TextureHandle coin = textures.GetIfReady("pickups/coin", size, true);
+  ASSERT_TRUE(coin.Valid());
+  EXPECT_EQ(textures.GetIfReady("pickups/coin", size, false), coin) << "resident now";
+  EXPECT_FALSE(library.IsReady("pickups/coin", size)) << "the library let go of its copy";
+  EXPECT_FALSE(textures.GetIfReady("pickups/coin", {96, 96}, true).Valid()) << "never fetched";
+  EXPECT_EQ(library.Stats().drawn, 1);
 }
 
 }  // namespace
