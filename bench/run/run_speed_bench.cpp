@@ -10,7 +10,7 @@
 //   EnvironmentFirstShow  the debug key climbs a 250 m timed climb through every environment, each
 //                         picture shown for the first time, from an empty art cache (cold) and from
 //                         a filled one (warm): the longest tick after the first second and the
-//                         ticks over 2 ms.
+//                         ticks over 2 ms, up to the summit (whose tick writes the save file).
 //
 // Run headless: SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy bench_run --benchmark_filter=...
 #include <benchmark/benchmark.h>
@@ -121,6 +121,8 @@ BENCHMARK_CAPTURE(TouchClimb, drawn, true)->Unit(benchmark::kMillisecond)->Itera
 
 void EnvironmentFirstShow(benchmark::State& state, bool warm) {
   const auto dir = BenchDir(warm ? "env-warm" : "env-cold");
+  // The tick that reaches the summit ends the run and writes the save file: not art, kept apart.
+  double summit = 0;
   auto climb = [&](const std::filesystem::path& dataDir, double* longest, int* over2ms) {
     Game game(dataDir, "FixedHeight", 250);
     game.Play("1 key down Up\n");
@@ -132,11 +134,14 @@ void EnvironmentFirstShow(benchmark::State& state, bool warm) {
       const double ms = Seconds(Clock::now() - start) * 1e3;
       if (pc == nullptr) pc = game.engine->FindComponent<PlayerCharacter>();
       if (gm == nullptr) gm = game.engine->FindComponent<GameManager>();
+      if (gm != nullptr && !gm->gameActive) {
+        summit = std::max(summit, ms);
+        break;
+      }
       if (tick >= 60) {
         *longest = std::max(*longest, ms);
         if (ms > 2) ++*over2ms;
       }
-      if (gm != nullptr && !gm->gameActive) break;  // the summit
     }
   };
   double longest = 0;
@@ -154,6 +159,7 @@ void EnvironmentFirstShow(benchmark::State& state, bool warm) {
   }
   std::filesystem::remove_all(dir);
   state.counters["longest_tick_ms"] = longest;
+  state.counters["summit_tick_ms"] = summit;
   state.counters["ticks_over_2ms"] =
       static_cast<double>(over) / static_cast<double>(state.iterations());
 }

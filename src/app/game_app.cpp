@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <spdlog/spdlog.h>
 
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <string_view>
@@ -229,6 +230,14 @@ void GameApp::RunHeadless() {
 }
 
 void GameApp::RunWindowed() {
+  // The first frame shows the scene: the first tick, which loads it, runs before anything is
+  // drawn, and real time counts from the end of it.
+  if (!TicksDone()) {
+    ApplyScriptedSizes();
+    if (!PumpEvents()) return;
+    engine_->Tick();
+  }
+  bool firstFrame = true;
   uint64_t last = SDL_GetPerformanceCounter();
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   const int ticksPerFrame = engine_->MaxTicksPerAdvance();
@@ -248,6 +257,13 @@ void GameApp::RunWindowed() {
     DrawFrame();
     TakeScreenshotsDue(true);
     renderer_->Present();
+    if (firstFrame) {
+      firstFrame = false;
+      spdlog::debug("the first frame was presented {} ms after start",
+                    std::chrono::duration_cast<std::chrono::milliseconds>(
+                        std::chrono::steady_clock::now() - created_)
+                        .count());
+    }
     if (engine_->AppPaused()) SDL_Delay(50);  // nothing moves: spare the battery
   }
 }

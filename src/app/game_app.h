@@ -6,6 +6,7 @@
 
 #include <SDL_events.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -59,6 +60,8 @@ class GameApp {
   std::vector<engine::TimedWindowSize> scriptedSizes_;
   size_t nextScriptedSize_ = 0;
   bool sdlStarted_ = false;
+  // When the app was made, for the start-up time the first frame reports.
+  std::chrono::steady_clock::time_point created_ = std::chrono::steady_clock::now();
   bool screenshotFailed_ = false;
 };
 

@@ -2,6 +2,12 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
+#include <atomic>
+#include <cstdint>
+#include <thread>
+#include <vector>
+
 #include "content/audio/effect_recipes.h"
 #include "content/audio/music_scores.h"
 #include "engine/audio/score_clip.h"
@@ -12,9 +18,23 @@ namespace handhold {
 SoundBank SoundBank::Build(int sampleRate) {
   SoundBank bank;
   const engine::Synth synth(sampleRate);
-  for (const engine::SoundRecipe& recipe : AllEffectRecipes()) {
-    bank.effects[recipe.name] =
-        engine::AudioClip::FromPcm(recipe.name, synth.Render(recipe), sampleRate);
+  // Each effect renders from its recipe alone, so they render side by side: start-up waits for
+  // the longest one instead of all of them.
+  const std::vector<engine::SoundRecipe> recipes = AllEffectRecipes();
+  std::vector<std::vector<std::int16_t>> pcm(recipes.size());
+  std::atomic<size_t> next{0};
+  auto work = [&] {
+    for (size_t i; (i = next.fetch_add(1)) < recipes.size();) pcm[i] = synth.Render(recipes[i]);
+  };
+  {
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    std::vector<std::jthread> workers;
+    for (unsigned t = 1; t < std::min<unsigned>(cores, 8); ++t) workers.emplace_back(work);
+    work();
+  }
+  for (size_t i = 0; i < recipes.size(); ++i) {
+    bank.effects[recipes[i].name] =
+        engine::AudioClip::FromPcm(recipes[i].name, std::move(pcm[i]), sampleRate);
   }
   for (const MusicScore& score : MusicScores()) {
     if (auto clip = engine::ClipFromScore(score.name, score.text)) bank.music[score.name] = clip;
