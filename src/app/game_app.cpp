@@ -242,7 +242,8 @@ void GameApp::RunWindowed() {
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   const int ticksPerFrame = engine_->MaxTicksPerAdvance();
   TakeScreenshotsDue(false);
-  while (!TicksDone() && !ScriptFailed()) {
+  // At least one frame, so even a run of one tick shows it.
+  while (firstFrame || (!TicksDone() && !ScriptFailed())) {
     ApplyScriptedSizes();
     if (!PumpEvents()) break;
     uint64_t now = SDL_GetPerformanceCounter();
@@ -253,7 +254,7 @@ void GameApp::RunWindowed() {
       const int64_t left = *options_.ticks - static_cast<int64_t>(engine_->GetTime().TickCount());
       engine_->SetMaxTicksPerAdvance(static_cast<int>(std::min<int64_t>(left, ticksPerFrame)));
     }
-    if (!engine_->AppPaused()) engine_->AdvanceRealTime(elapsed);
+    if (!engine_->AppPaused() && !TicksDone()) engine_->AdvanceRealTime(elapsed);
     DrawFrame();
     TakeScreenshotsDue(true);
     renderer_->Present();
