@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/engine.h"
 #include "engine/core/scene_object.h"
+#include "engine/render/render_system.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
 
@@ -28,12 +30,19 @@ void CanvasAspectAdjuster::Apply() {
   const auto* canvas = GetObject().GetComponent<engine::Canvas>();
   if (scaler == nullptr || canvas == nullptr) return;
   const float match = MatchFor(canvas->ScreenSize());
-  if (match >= 0) scaler->matchWidthOrHeight = match;
+  // Back on a shape the layout was written for, the scaler's own match comes back.
+  scaler->matchWidthOrHeight = match >= 0 ? match : authoredMatch_;
 }
 
 void CanvasAspectAdjuster::Start() {
   if (!canvasScaler) canvasScaler = GetObject().GetComponent<engine::CanvasScaler>();
+  if (const engine::CanvasScaler* scaler = canvasScaler.Get()) {
+    authoredMatch_ = scaler->matchWidthOrHeight;
+  }
   Apply();
+  // A resized or turned window takes the match for its new shape at once.
+  GetEngine().System<engine::RenderSystem>().targetSizeChanged.Subscribe(
+      *this, [this](int, int) { Apply(); });
 }
 
 }  // namespace handhold

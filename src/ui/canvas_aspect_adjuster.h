@@ -1,6 +1,7 @@
 // CanvasAspectAdjuster: beside a canvas scaler, keeps a layout written for a 9:16 portrait screen
 // whole on other shapes: on a screen squarer than that it matches the height, so nothing spills
 // over the sides. A phone of the reference shape, or a taller one, keeps the scaler as authored.
+// It applies when it starts and again whenever the window changes size.
 #pragma once
 
 #include "engine/core/component.h"
@@ -27,6 +28,9 @@ class CanvasAspectAdjuster : public engine::Component {
 
  protected:
   void Start() override;
+
+ private:
+  float authoredMatch_ = 0;  // the scaler's match when this started
 };
 
 }  // namespace handhold

@@ -330,5 +330,21 @@ TEST_F(ControlsTest, CanvasAdjusterMatchesTheHeightOnScreensWiderThanTheLayout) 
   }
 }
 
+TEST_F(ControlsTest, CanvasAdjusterFollowsTheWindowAsItTurns) {
+  auto& render = t.GetEngine().System<engine::RenderSystem>();
+  render.SetTargetSize(1080, 2340);  // a tall phone: the layout's own match
+  auto& root = t.Create("Canvas");
+  root.AddComponent<engine::Canvas>();
+  auto& scaler = root.AddComponent<engine::CanvasScaler>();
+  scaler.matchWidthOrHeight = 0;
+  root.AddComponent<CanvasAspectAdjuster>();
+  t.Step();
+  EXPECT_EQ(scaler.matchWidthOrHeight, 0);
+  render.SetTargetSize(2340, 1080);  // turned: the height keeps the layout on screen
+  EXPECT_EQ(scaler.matchWidthOrHeight, 1);
+  render.SetTargetSize(1080, 2340);  // and back: matching the height would spill over the sides
+  EXPECT_EQ(scaler.matchWidthOrHeight, 0);
+}
+
 }  // namespace
 }  // namespace handhold
