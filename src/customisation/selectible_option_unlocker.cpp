@@ -24,6 +24,7 @@ constexpr float kFlashHalf = 0.25f;
 void SelectibleOptionUnlocker::Awake() {
   engine::UiText* text = costText.Get();
   if (text == nullptr) return;
+  ShowPrice();
   auto toFlash = engine::TweenColor(*text, textFlashColor, kFlashHalf);
   toFlash->From(textDefaultColor);
   auto back = engine::TweenColor(*text, textDefaultColor, kFlashHalf);

@@ -7,6 +7,7 @@
 #include "content/scenes/course_scene.h"
 #include "content/scenes/falling_rocks_scene.h"
 #include "content/scenes/hello_scene.h"
+#include "content/screens/screen_gallery.h"
 #include "content/showcase/showcase_scene.h"
 #include "core/main.h"
 #include "engine/core/engine.h"
@@ -32,6 +33,7 @@ void RegisterContent(engine::Engine& engine) {
   engine.Scenes().Register(kHelloSceneName, BuildHelloScene);
   engine.Scenes().Register(kFallingRocksSceneName, BuildFallingRocksScene);
   engine.Scenes().Register(kShowcaseSceneName, BuildShowcaseScene);
+  RegisterScreenGallery(engine);
   engine.Scenes().Register(kCourseSceneName, BuildCourseScene);
 }
 

@@ -22,7 +22,7 @@ namespace {
 
 namespace style = screen_style;
 
-constexpr engine::Vec2 kPanelSize{920, 780};
+constexpr engine::Vec2 kPanelSize{920, 700};
 constexpr engine::Vec2 kOneButton{420, 136};
 constexpr engine::Vec2 kTwoButtons{380, 136};
 constexpr float kButtonsFromBottom = 70;
@@ -51,8 +51,8 @@ engine::SceneObject& BuildFrame(engine::SceneObject& root, PopupWidget& widget) 
   heading.wrap = false;
   widget.headingText = &heading;
   UiPlacement body = UiPlacement::Fill(0);
-  body.anchoredPosition = {0, 20};
-  body.sizeDelta = {-130, -400};
+  body.anchoredPosition = {0, 35};
+  body.sizeDelta = {-130, -410};
   widget.descriptionText = &AddText(panel.GetObject(), "Description", body, "", style::kBodySize,
                                     style::kText, engine::HAlign::Centre, false);
   return panel.GetObject();
