@@ -59,28 +59,46 @@ HttpAnswer HttpRouter::FailureAnswer(const BackendFailure& failure) {
 HttpRouter::HttpRouter(BackendService& service) : service(service) {
   Endpoints::ForEach([this]<typename Row>() {
     posts.emplace(std::string(Row::kPath), [this](const HttpCall& call) {
+      HttpWork work;
       const Result<json> body =
           call.body.empty() ? Result<json>(json::object()) : ParseJsonBody(call.body);
-      if (!body.Ok()) return FailureAnswer(body.Error());
-      const Result<typename Row::Request> decoded = DecodeJson<typename Row::Request>(body.Value());
-      if (!decoded.Ok()) return FailureAnswer(decoded.Error());
-      const auto result =
-          this->service.Handle({TicketOf(call.authorization), call.clientAddress}, decoded.Value());
-      if (!result.Ok()) return FailureAnswer(result.Error());
-      return HttpAnswer{200, 0, Dump(ToJson(result.Value()))};
+      if (!body.Ok()) {
+        work.answer = FailureAnswer(body.Error());
+        return work;
+      }
+      Result<typename Row::Request> decoded = DecodeJson<typename Row::Request>(body.Value());
+      if (!decoded.Ok()) {
+        work.answer = FailureAnswer(decoded.Error());
+        return work;
+      }
+      work.mayWait = Row::kWork == Work::Write || !this->service.AnswersFromMemory(decoded.Value());
+      work.run = [this, call, request = std::move(decoded.Value())] {
+        const auto result =
+            this->service.Handle({TicketOf(call.authorization), call.clientAddress}, request);
+        if (!result.Ok()) return FailureAnswer(result.Error());
+        return HttpAnswer{200, 0, Dump(ToJson(result.Value()))};
+      };
+      return work;
     });
   });
 }
 
-HttpAnswer HttpRouter::Answer(const HttpCall& call) const {
+HttpWork HttpRouter::Prepare(const HttpCall& call) const {
   const std::string path = DecodedPath(call.target);
   if (call.method == "POST") {
     if (auto it = posts.find(path); it != posts.end()) return it->second(call);
   } else if (call.method == "GET" && path == "/v1/health") {
-    return HttpAnswer{200, 0, R"({"status":"ok"})"};
+    return HttpWork{HttpAnswer{200, 0, R"({"status":"ok"})"}, nullptr, false};
   }
-  return FailureAnswer(404, Failure(ErrorCode::InvalidRequest,
-                                    fmt::format("There is no endpoint {} {}.", call.method, path)));
+  return HttpWork{
+      FailureAnswer(404, Failure(ErrorCode::InvalidRequest,
+                                 fmt::format("There is no endpoint {} {}.", call.method, path))),
+      nullptr, false};
+}
+
+HttpAnswer HttpRouter::Answer(const HttpCall& call) const {
+  HttpWork work = Prepare(call);
+  return work.answer ? *work.answer : work.run();
 }
 
 }  // namespace handhold::backend

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -26,10 +27,21 @@ struct HttpCall {
   std::string_view clientAddress;
 };
 
+// A request the router has read: either answered already (a refusal), or work to run, on a
+// worker thread when it may wait.
+struct HttpWork {
+  std::optional<HttpAnswer> answer;
+  std::function<HttpAnswer()> run;
+  bool mayWait = false;
+};
+
 class HttpRouter {
  public:
   explicit HttpRouter(BackendService& service);
 
+  // Reads the body and finds the endpoint; the work it returns refers to `call`'s text.
+  HttpWork Prepare(const HttpCall& call) const;
+  // Prepare and run in one go.
   HttpAnswer Answer(const HttpCall& call) const;
 
   // A failure as the protocol answers it (the status follows the code).
@@ -37,7 +49,7 @@ class HttpRouter {
   static HttpAnswer FailureAnswer(int status, const BackendFailure& failure);
 
  private:
-  using Handler = std::function<HttpAnswer(const HttpCall&)>;
+  using Handler = std::function<HttpWork(const HttpCall&)>;
   BackendService& service;
   std::unordered_map<std::string, Handler> posts;
 };

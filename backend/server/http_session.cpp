@@ -23,6 +23,7 @@ constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
 
 void LogRequest(std::string_view method, std::string_view target, int status, int code,
                 std::chrono::steady_clock::time_point started, const std::string& address) {
+  if (!spdlog::should_log(spdlog::level::info)) return;
   const double millis =
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
   // Only the method, path and outcome: bodies hold custom ids and headers hold tickets.
@@ -123,20 +124,30 @@ void HttpSession::OnBody(beast::error_code error) {
 
 void HttpSession::Dispatch(Request request) {
   phase = Phase::Working;
+  auto held = std::make_shared<Request>(std::move(request));
+  const auto authorization = (*held)[http::field::authorization];
+  const HttpCall call{std::string_view(held->method_string().data(), held->method_string().size()),
+                      std::string_view(held->target().data(), held->target().size()),
+                      std::string_view(authorization.data(), authorization.size()), held->body(),
+                      clientAddress};
+  HttpWork work = shared.router.Prepare(call);
+  const bool keepAlive = held->keep_alive();
+  if (work.answer || !work.mayWait) {
+    // Refusals and reads from memory are answered here, on the network thread: a hand-off to a
+    // worker and back would cost more than the work.
+    const HttpAnswer answer = work.answer ? *work.answer : work.run();
+    return Write(answer, keepAlive, std::string(call.method), std::string(call.target),
+                 requestStarted);
+  }
   // Held until the answer is back on the connection's strand, so the network threads wait for
   // it when the server stops.
   auto tracked = net::prefer(stream.get_executor(), net::execution::outstanding_work.tracked);
-  net::post(shared.workers, [self = shared_from_this(), request = std::move(request),
+  net::post(shared.workers, [self = shared_from_this(), held, run = std::move(work.run), keepAlive,
                              tracked = std::move(tracked)]() mutable {
-    const std::string method(request.method_string());
-    const std::string target(request.target());
-    const auto authorization = request[http::field::authorization];
-    const HttpAnswer answer = self->shared.router.Answer(
-        {method, target, std::string_view(authorization.data(), authorization.size()),
-         request.body(), self->clientAddress});
-    const bool keepAlive = request.keep_alive();
-    net::post(tracked, [self, answer, keepAlive, method, target]() {
-      self->Write(answer, keepAlive, method, target, self->requestStarted);
+    HttpAnswer answer = run();
+    net::post(tracked, [self, held, answer = std::move(answer), keepAlive]() {
+      self->Write(answer, keepAlive, std::string(held->method_string()),
+                  std::string(held->target()), self->requestStarted);
     });
   });
 }

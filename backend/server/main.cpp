@@ -1,6 +1,7 @@
 // handhold-backend: serves the game backend over HTTP, or runs an operator command.
 #include <pthread.h>
 #include <signal.h>
+#include <sys/resource.h>
 
 #include <atomic>
 #include <chrono>
@@ -27,6 +28,23 @@ using namespace handhold::backend;
 
 namespace {
 
+// Every connection is a descriptor: take as many as the system allows, and say so when that is
+// fewer than the connection cap.
+void RaiseOpenFileLimit(int maxConnections) {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return;
+  limit.rlim_cur = limit.rlim_max;
+  setrlimit(RLIMIT_NOFILE, &limit);
+  getrlimit(RLIMIT_NOFILE, &limit);
+  const rlim_t wanted = static_cast<rlim_t>(maxConnections) + 64;
+  if (limit.rlim_cur != RLIM_INFINITY && limit.rlim_cur < wanted) {
+    spdlog::warn(
+        "only {} open files are allowed; --max-connections {} needs about {} (raise the "
+        "limit, or lower the cap)",
+        limit.rlim_cur, maxConnections, wanted);
+  }
+}
+
 int Serve(const ServerCommand& command) {
   // Block the stop signals in every thread; one thread waits for them and stops the server, so
   // requests in progress are answered and queued writes committed before exit.
@@ -36,6 +54,7 @@ int Serve(const ServerCommand& command) {
   sigaddset(&stopSignals, SIGINT);
   pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
+  RaiseOpenFileLimit(command.http.maxConnections);
   std::string lockError;
   const std::unique_ptr<DatabaseLock> lock =
       DatabaseLock::Acquire(command.service.databasePath, lockError);

@@ -293,6 +293,19 @@ LeaderboardResult BackendService::MakePage(const OrderStatisticIndex& board, std
   return result;
 }
 
+bool BackendService::AnswersFromMemory(const LeaderboardRequest& request) const {
+  const std::optional<Statistic> statistic = StatisticFromName(request.statisticName);
+  const Result<int> version = ResolveVersion(request.version, clock->Now());
+  if (!statistic || !version.Ok()) return true;  // refused without a board
+  std::shared_lock lock(stateLock);
+  return boards.Find({*statistic, false, version.Value()}) != nullptr;
+}
+
+bool BackendService::AnswersFromMemory(const LeaderboardAroundPlayerRequest& request) const {
+  return AnswersFromMemory(
+      LeaderboardRequest{request.statisticName, 0, request.maxResults, request.version});
+}
+
 Result<LoginResult> BackendService::LoginWithCustomId(const Caller& caller,
                                                       const LoginRequest& request) {
   if (request.titleId.empty()) return Failure(ErrorCode::InvalidParams, "A title id is required.");

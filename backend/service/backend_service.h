@@ -50,6 +50,15 @@ class BackendService {
   template <typename Request>
   auto Handle(const RequestOrigin& origin, const Request& request);
 
+  // Whether a read is answered from memory, without loading a board from storage (a board of an
+  // old day may take a second to load, which must not hold a network thread).
+  bool AnswersFromMemory(const LeaderboardRequest& request) const;
+  bool AnswersFromMemory(const LeaderboardAroundPlayerRequest& request) const;
+  template <typename Request>
+  bool AnswersFromMemory(const Request&) const {
+    return true;  // the server time, and the summaries, whose boards are always kept
+  }
+
   // The endpoints' work for an admitted caller; reach them through Handle.
   Result<LoginResult> LoginWithCustomId(const Caller& caller, const LoginRequest& request);
   Result<ServerTimeResult> GetServerTime(const Caller& caller, const ServerTimeRequest& request);

@@ -1,5 +1,6 @@
 // The backend's endpoints, listed once: each row names the URL path, the service method (whose
-// signature gives the request and answer types) and the limits the request counts against. The
+// signature gives the request and answer types), the limits the request counts against and
+// whether its work may wait for a commit. The
 // HTTP server routes by it, both client transports send by it, and every request enters the
 // service through Handle, which applies the row's limits.
 #pragma once
@@ -33,13 +34,18 @@ struct EndpointMethod<Result<Ans> (BackendService::*)(const Caller&, const Req&)
   using Answer = Ans;
 };
 
-template <EndpointPath Path, auto Method, RateClass Rate>
+// Where a request's work may run: a write waits for its commit, so it goes to a worker thread; a
+// read answered from memory runs where it arrived (the HTTP server's network thread).
+enum class Work { Read, Write };
+
+template <EndpointPath Path, auto Method, RateClass Rate, Work Kind>
 struct Endpoint {
   using Request = typename EndpointMethod<decltype(Method)>::Request;
   using Answer = typename EndpointMethod<decltype(Method)>::Answer;
   static constexpr std::string_view kPath = Path.View();
   static constexpr auto kMethod = Method;
   static constexpr RateClass kRate = Rate;
+  static constexpr Work kWork = Kind;
 };
 
 template <typename... Rows>
@@ -67,15 +73,16 @@ struct EndpointList {
 };
 
 using Endpoints = EndpointList<
-    Endpoint<"/v1/login", &BackendService::LoginWithCustomId, RateClass::Login>,
-    Endpoint<"/v1/time", &BackendService::GetServerTime, RateClass::Request>,
+    Endpoint<"/v1/login", &BackendService::LoginWithCustomId, RateClass::Login, Work::Write>,
+    Endpoint<"/v1/time", &BackendService::GetServerTime, RateClass::Request, Work::Read>,
     Endpoint<"/v1/statistics/update", &BackendService::UpdatePlayerStatistics,
-             RateClass::StatisticUpdate>,
-    Endpoint<"/v1/leaderboard", &BackendService::GetLeaderboard, RateClass::Request>,
+             RateClass::StatisticUpdate, Work::Write>,
+    Endpoint<"/v1/leaderboard", &BackendService::GetLeaderboard, RateClass::Request, Work::Read>,
     Endpoint<"/v1/leaderboard/around-player", &BackendService::GetLeaderboardAroundPlayer,
-             RateClass::Request>,
-    Endpoint<"/v1/display-name", &BackendService::UpdateUserTitleDisplayName, RateClass::Request>,
-    Endpoint<"/v1/function", &BackendService::ExecuteFunction, RateClass::Request>>;
+             RateClass::Request, Work::Read>,
+    Endpoint<"/v1/display-name", &BackendService::UpdateUserTitleDisplayName, RateClass::Request,
+             Work::Write>,
+    Endpoint<"/v1/function", &BackendService::ExecuteFunction, RateClass::Request, Work::Read>>;
 
 template <typename Request>
 using EndpointFor = Endpoints::For<Request>;

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
-# Load on the real handhold-backend binary with wrk, over loopback, on the million-player board
-# that bench_backend seeds. Usage:
-#   HANDHOLD_BENCH_DB=/tmp/handhold-bench-1m.sqlite3 build/release/bench/backend/bench_backend \
-#       --benchmark_filter=BM_IndexRank     # seeds the database once (if missing)
-#   bench/backend/http_load.sh build/release/backend/handhold-backend /tmp/handhold-bench-1m.sqlite3
-# Prints wrk's latency distribution for rank lookups, around-player pages and durable updates.
+# Load on the real handhold-backend binary with wrk, over loopback, on a board of a million
+# players. Usage (release build):
+#   bench/backend/http_load.sh build/release /tmp/handhold-bench-1m.sqlite3
+# A missing database is seeded first by bench_backend (about a minute); the seeded scores are on
+# the day of seeding, so seed again on another day. Prints wrk's latency distribution for rank
+# lookups, around-player pages and durable updates.
 set -euo pipefail
-server_binary=${1:?path to handhold-backend}
+build=${1:?path to the release build folder}
 database=${2:?path to the seeded database}
+server_binary="$build/backend/handhold-backend"
+"$(dirname "$0")/seed_database.sh" "$build" "$database"
 duration=${DURATION:-10s}
 connections=${CONNECTIONS:-64}
 here=$(cd "$(dirname "$0")" && pwd)

@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
+#include "backend/service/display_name_rules.h"
 #include "backend/service/secure_hash.h"
 #include "backend/service/secure_random.h"
 #include "backend/service/statistic_rules.h"
@@ -30,10 +31,12 @@ void Seed(const std::string& path) {
     const std::string customId = fmt::format("bench-{}", i);
     const std::int64_t id = storage.InsertPlayer(fmt::format("{:016X}", 0xB000000000000000ull + i),
                                                  Sha256(customId), millis);
-    storage.SetDisplayName(id, fmt::format("Climber {}", i), fmt::format("climber {}", i));
+    const std::string name = fmt::format("Climber {}", i);
+    storage.SetDisplayName(id, name, DisplayNameKey(name));
     storage.UpsertBetterScore(static_cast<int>(Statistic::TimedClimbFixed), today,
                               ScoreRow{id, SeededValue(i), i + 1}, millis);
   }
+  storage.SetSetting(kNameKeyRuleSetting, kDisplayNameKeyRule);
   storage.Commit();
   spdlog::warn("seeded {} players in {:.1f} s", kBoardPlayers,
                std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
