@@ -22,8 +22,8 @@
 
 namespace handhold {
 
-engine::Color PlayerCharacter::skinColour{0.9339623f, 0.7382336f, 0.6314524f, 1.0f};
-BodyAccessoryType PlayerCharacter::accessoryType = BodyAccessoryType::Hat1;
+engine::Color PlayerCharacter::skinColour = kDefaultSkinColour;
+BodyAccessoryType PlayerCharacter::accessoryType = kDefaultAccessoryType;
 bool PlayerCharacter::debugMoveUp = false;
 bool PlayerCharacter::debugMoveDown = false;
 

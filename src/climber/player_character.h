@@ -15,6 +15,7 @@
 #include "climber/hand_enum.h"
 #include "climber/sprite.h"
 #include "core/game_mode.h"
+#include "core/run_state.h"
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
@@ -36,7 +37,6 @@ namespace handhold {
 class Body;
 class BodyAccessory;
 class ClimberEffects;
-class GameManager;
 class Hand;
 class SimpleTimer;
 class Speedometer;
@@ -48,7 +48,7 @@ class PlayerCharacter : public engine::Component {
   // Hands above this local height on both sides pull the body up.
   static constexpr float kClimbHeight = 2.0f;
 
-  engine::Ref<GameManager> gameManager;  // set by the run controller when the scene starts
+  engine::Ref<RunState> gameManager;  // the run controller, which sets it when the scene starts
   engine::Ref<Hand> leftHand;
   engine::Ref<Hand> rightHand;
   engine::Ref<engine::SceneObject> body;  // moved sideways by dodging
@@ -125,6 +125,8 @@ class PlayerCharacter : public engine::Component {
   bool powerup_FlingSpeedBoostActive = false;
   bool powerup_FlingCooldownReductionActive = false;
 
+  static constexpr engine::Color kDefaultSkinColour{0.9339623f, 0.7382336f, 0.6314524f, 1.0f};
+  static constexpr BodyAccessoryType kDefaultAccessoryType = BodyAccessoryType::Hat1;
   // Chosen in the customisation screen, applied when a climber is created.
   static engine::Color skinColour;
   static BodyAccessoryType accessoryType;

@@ -3,22 +3,21 @@
 
 #include "audio/sound_effect_manager.h"
 #include "climber/player_character.h"
-#include "mountain/game_manager.h"
 
 namespace handhold {
 
 bool PlayerCharacter::RunActive() const {
-  const GameManager* gm = gameManager.Get();
+  const RunState* gm = gameManager.Get();
   return gm != nullptr && gm->gameActive;
 }
 
 bool PlayerCharacter::WindBlowing() const {
-  const GameManager* gm = gameManager.Get();
+  const RunState* gm = gameManager.Get();
   return gm != nullptr && gm->windBlowing;
 }
 
 float PlayerCharacter::RunHeightToClimb() {
-  return GameManager::mountainHeight;
+  return RunState::mountainHeight;
 }
 
 void PlayerCharacter::PlayerDead() {
@@ -30,7 +29,7 @@ void PlayerCharacter::PlayerDead() {
 
 void PlayerCharacter::MountainFullyClimbed() {
   climbedHeight = heightToClimb;
-  if (GameManager* gm = gameManager.Get()) gm->GameOver(true);
+  if (RunState* gm = gameManager.Get()) gm->GameOver(true);
 }
 
 }  // namespace handhold

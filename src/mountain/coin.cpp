@@ -15,7 +15,7 @@ constexpr int kCoinBoostMultiplier = 3;
 void Coin::Collided(PlayerCharacter& player) {
   if (despawning) return;
   DisableCollider();
-  if (GameManager* gameManager = player.gameManager.Get())
+  if (GameManager* gameManager = GameManager::Of(player))
     gameManager->coinsCollectedFromPickups +=
         powerup_CoinBoostActive ? kCoinBoostMultiplier * value : value;
   SpawnCollideEffect();

@@ -20,6 +20,7 @@
 #include "engine/input/input.h"
 #include "mountain/coin.h"
 #include "mountain/difficult_terrain_spawner.h"
+#include "mountain/mountain_references.h"
 #include "mountain/mountain_top.h"
 #include "mountain/object_spawner.h"
 #include "mountain/powerup_timer.h"
@@ -30,12 +31,10 @@
 #include "mountain/wind.h"
 #include "scenery/background_manager.h"
 #include "scenery/game_camera_rig.h"
+#include "scenery/scenery_references.h"
 #include "ui/ui_manager.h"
 
 namespace handhold {
-
-float GameManager::mountainHeight = 100;
-float GameManager::difficultyLevel = 1;
 
 namespace {
 
@@ -67,6 +66,15 @@ IRunHud* GameManager::Hud() const {
 PlayerCharacter* GameManager::Player() const {
   const PlayerController* controller = playerController.Get();
   return controller != nullptr ? controller->controlledCharacter.Get() : nullptr;
+}
+
+GameManager* GameManager::Of(const PlayerCharacter& player) {
+  return dynamic_cast<GameManager*>(player.gameManager.Get());
+}
+
+float GameManager::HeightClimbed() const {
+  const PlayerCharacter* player = Player();
+  return player != nullptr ? player->GetHeightClimbed() : 0.0f;
 }
 
 void GameManager::Awake() {
@@ -121,18 +129,10 @@ void GameManager::CheckReferences() const {
 }
 
 void GameManager::HandOutReferences() {
-  Wind::gameManager = this;
-  BackgroundManager::gameManager = this;
-  DifficultTerrainSpawner::gameManager = this;
+  HandOutMountainReferences(*this);
+  HandOutSceneryReferences(*this);
   PlayerCharacter* player = Player();
   if (IRunHud* hud = Hud()) hud->SetPlayerCharacter(player);
-  BackgroundManager::playerCharacter = player;
-  DifficultTerrainSpawner::playerCharacter = player;
-  if (CurrentMode() == GameMode::Tutorial) {
-    TutorialManager::objectSpawner = spawner;
-    TutorialManager::terrainSpawner = terrainSpawner;
-    TutorialManager::playerCharacter = player;
-  }
   if (player == nullptr) return;
   player->gameManager = this;
   if (CurrentMode() == GameMode::Tutorial) player->allowFlings = false;

@@ -1,14 +1,16 @@
 // GameManager: the controller of the game scene. It wires the scene's parts together when the
 // scene starts, starts runs (seeding, music, climber, input), owns one PowerupTimer per powerup
 // kind and switches the powerups' effects on and off, ends a run (freeze, pause, coin payout) and,
-// 1.4 s of real time later, hands over to what follows a run. The climber reads gameActive and
-// windBlowing every frame and calls GameOver when it dies or reaches the summit.
+// 1.4 s of real time later, hands over to what follows a run. It is the scene's RunState: the
+// climber reads gameActive and windBlowing every frame and calls GameOver when it dies or reaches
+// the summit, the background reads the height climbed and raises the difficulty.
 #pragma once
 
 #include <map>
 #include <memory>
 
 #include "core/date_time.h"
+#include "core/run_state.h"
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
@@ -31,7 +33,7 @@ class PlayerController;
 class PowerupTimer;
 class IRunHud;
 
-class GameManager : public engine::Component {
+class GameManager : public RunState {
  public:
   // Real seconds between the end of a run and what follows it.
   static constexpr float kGameOverDelaySeconds = 1.4f;
@@ -45,13 +47,6 @@ class GameManager : public engine::Component {
   engine::Ref<MountainTop> mountainTop;
   std::shared_ptr<engine::AudioClip> mountainFullyCLimbedSoundEffect;
 
-  // Summit of the timed climb, set before the game scene is entered; infinite in the other modes
-  // once the scene has started.
-  static float mountainHeight;
-  float iceLayerHeight = 40;
-  float snowLayerHeight = 80;
-  float infiniteTerrainCycleHeight = 50;
-
   // The climber's figures captured when the run ended, for the end-of-run screens.
   float gameOverHeightClimbed = 0;
   float gameOverTimeTaken = 0;
@@ -62,16 +57,13 @@ class GameManager : public engine::Component {
   int coinsCollectedFromPickups = 0;
   // The run's final payout, doubled.
   int totalCoinsCollected = 0;
-  // True while a gust blows; hand moves cost more.
-  bool windBlowing = false;
-  // True from StartNewGame to GameOver; the climber freezes while it is false.
-  bool gameActive = false;
   std::map<PowerupType, engine::Ref<PowerupTimer>> powerupTimers;
-  // Grows as the climber passes environments; back to 1 at every run start.
-  static float difficultyLevel;
+  // mountainHeight, difficultyLevel, the environment heights, windBlowing and gameActive are the
+  // RunState's.
 
   void StartNewGame();
-  void GameOver(bool fixedHeightGameComplete = false);
+  void GameOver(bool fixedHeightGameComplete = false) override;
+  float HeightClimbed() const override;
   // Coins earned by height (endless climb) or by completion (timed climb), before pickups and
   // doubling.
   int CalcGameOverCoins(bool fixedHeightGameComplete) const;
@@ -90,6 +82,8 @@ class GameManager : public engine::Component {
   IRunHud* Hud() const;
   // The climber driven by playerController, or nullptr.
   PlayerCharacter* Player() const;
+  // The run controller a climber belongs to (its gameManager), or nullptr.
+  static GameManager* Of(const PlayerCharacter& player);
   // Whether the last run ended at the summit; meaningful once a run has ended.
   bool LastRunCompleted() const { return lastRunCompleted; }
   // Raised when the game-over delay is over, with whether the summit was reached: the point

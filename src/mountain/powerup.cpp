@@ -53,7 +53,7 @@ void Powerup::Update() {
 void Powerup::Collided(PlayerCharacter& player) {
   if (despawning) return;
   DisableCollider();
-  if (GameManager* gameManager = player.gameManager.Get())
+  if (GameManager* gameManager = GameManager::Of(player))
     gameManager->ActivatePowerup(powerupType, duration);
   const engine::SpriteRenderer* outer = outerSprite.Get();
   const engine::Color colour = outer != nullptr ? outer->color : engine::Color::White();

@@ -163,7 +163,7 @@ void TutorialManager::StepTriggerVolumeHit(TutorialStep stepToSpawn) {
     case TutorialStep::End:
       finished = true;
       if (player != nullptr) {
-        if (GameManager* gm = player->gameManager.Get()) gm->GameOver(false);
+        if (GameManager* gm = GameManager::Of(*player)) gm->GameOver(false);
       }
       break;
   }

@@ -4,8 +4,8 @@
 
 #include <spdlog/spdlog.h>
 
-#include "climber/player_character.h"
 #include "core/main.h"
+#include "core/run_state.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
@@ -13,13 +13,11 @@
 #include "engine/render/renderer.h"
 #include "engine/render/texture_store.h"
 #include "engine/services/art_service.h"
-#include "mountain/game_manager.h"
 #include "scenery/background_plane.h"
 
 namespace handhold {
 
-engine::Ref<PlayerCharacter> BackgroundManager::playerCharacter;
-engine::Ref<GameManager> BackgroundManager::gameManager;
+engine::Ref<RunState> BackgroundManager::gameManager;
 
 namespace {
 
@@ -93,9 +91,9 @@ void BackgroundManager::Restart() {
 
 void BackgroundManager::Update() {
   ShowPending();
-  const PlayerCharacter* player = playerCharacter.Get();
-  if (player == nullptr || planes.empty()) return;
-  const float h = player->GetHeightClimbed();
+  const RunState* run = gameManager.Get();
+  if (run == nullptr || planes.empty()) return;
+  const float h = run->HeightClimbed();
   const float c = currentBackgroundHeight;
   // One piece a frame at most; the background never goes below height 0.
   if (h - c > kPieceHeight) {
@@ -144,12 +142,12 @@ void BackgroundManager::CheckIfNeedToChangeEnvironment() {
 
 void BackgroundManager::CheckInfiniteCycle(float a) {
   using E = MountainEnvironment;
-  const GameManager* gm = gameManager.Get();
+  const RunState* gm = gameManager.Get();
   const float cycle = gm != nullptr ? gm->infiniteTerrainCycleHeight : kDefaultCycleHeight;
   const float b = cycle * static_cast<float>(infiniteTerrainCycleCount);
   if (a >= b) {
     // A boundary: the transition begun a piece ago completes.
-    GameManager::difficultyLevel += kEndlessDifficultyStep;
+    RunState::difficultyLevel += kEndlessDifficultyStep;
     if (currentEnvironment == E::DirtToIce) {
       currentEnvironment = infiniteTerrainCycleReverse ? E::Dirt : E::Ice;
     } else if (currentEnvironment == E::IceToSnow) {
@@ -182,21 +180,21 @@ void BackgroundManager::CheckInfiniteCycle(float a) {
 
 void BackgroundManager::CheckLayers(float a) {
   using E = MountainEnvironment;
-  const GameManager* gm = gameManager.Get();
+  const RunState* gm = gameManager.Get();
   const float ice = gm != nullptr ? gm->iceLayerHeight : kUnreachedLayerHeight;
   const float snow = gm != nullptr ? gm->snowLayerHeight : kUnreachedLayerHeight;
-  if (a >= GameManager::mountainHeight) {
+  if (a >= RunState::mountainHeight) {
     currentEnvironment = E::Sky;
   } else if (a >= snow) {
     currentEnvironment = E::Snow;
   } else if (a >= snow - kPieceHeight) {
     currentEnvironment = E::IceToSnow;
-    GameManager::difficultyLevel += kLayerDifficultyStep;
+    RunState::difficultyLevel += kLayerDifficultyStep;
   } else if (a >= ice) {
     currentEnvironment = E::Ice;
   } else if (a >= ice - kPieceHeight) {
     currentEnvironment = E::DirtToIce;
-    GameManager::difficultyLevel += kLayerDifficultyStep;
+    RunState::difficultyLevel += kLayerDifficultyStep;
   }
 }
 

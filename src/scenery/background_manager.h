@@ -23,8 +23,7 @@
 namespace handhold {
 
 class BackgroundPlane;
-class GameManager;
-class PlayerCharacter;
+class RunState;
 
 class BackgroundManager : public engine::Component {
  public:
@@ -57,9 +56,9 @@ class BackgroundManager : public engine::Component {
   // The environment of the next new piece.
   MountainEnvironment currentEnvironment = MountainEnvironment::Dirt;
 
-  // Set by the run controller when it wakes.
-  static engine::Ref<PlayerCharacter> playerCharacter;
-  static engine::Ref<GameManager> gameManager;
+  // The run controller, which hands itself out when it wakes: the height climbed, the environment
+  // heights and the difficulty the background raises.
+  static engine::Ref<RunState> gameManager;
 
   // Pixels of a background picture per pixel of the screen: the face lies behind the action and
   // its flat shapes stay clean when scaled, at a quarter of the memory.

@@ -8,7 +8,7 @@
 
 namespace handhold {
 
-engine::Color ScreenFlash::defaultColor{1, 0, 0, 0.3f};
+engine::Color ScreenFlash::defaultColor = kDefaultColor;
 engine::Color ScreenFlash::colorToFlash{1, 0, 0, 1};
 engine::Color ScreenFlash::startColor{1, 1, 1, 0};
 engine::Ref<FullScreenImage> ScreenFlash::imageToFlash;

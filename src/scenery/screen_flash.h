@@ -17,7 +17,9 @@ class FullScreenImage;
 
 class ScreenFlash : public engine::Component {
  public:
-  static engine::Color defaultColor;  // (1, 0, 0, 0.3)
+  static constexpr engine::Color kDefaultColor{1, 0, 0, 0.3f};
+
+  static engine::Color defaultColor;  // kDefaultColor until a scene changes it
   static engine::Color colorToFlash;  // what the current half fades to
   static engine::Color startColor;    // what the current half fades from
   static engine::Ref<FullScreenImage> imageToFlash;

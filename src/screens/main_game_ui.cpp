@@ -368,7 +368,7 @@ void MainGameUI::GameOver(bool mountainClimbed) {
 
 void MainGameUI::PauseButtonPresed() {
   const PlayerCharacter* player = playerCharacter.Get();
-  const GameManager* gm = player != nullptr ? player->gameManager.Get() : nullptr;
+  const GameManager* gm = player != nullptr ? GameManager::Of(*player) : nullptr;
   if (gm == nullptr || !gm->gameActive) return;
   PauseManager* pause = Main::pauseManager.Get();
   UiManager* ui = UiManager::instance.Get();

@@ -1,35 +1,26 @@
-// ClimberFixture: a headless engine with the game camera (16 units tall on a 1080 x 1920 screen,
-// so 120 pixels per unit), a run controller whose run is on, and a climber built the way the game
-// scene builds it. The run controller sits on an inactive object, so only the climber's own calls
-// reach it.
+// ClimberFixture: the shared run fixture with the game camera (16 units tall on a 1080 x 1920
+// screen, so 120 pixels per unit), a run controller whose run is on, and a climber built the way
+// the game scene builds it. The run controller sits on an inactive object, so only the climber's
+// own calls reach it.
 #pragma once
 
-#include <gtest/gtest.h>
+#include <utility>
 
-#include "climber/climber_builder.h"
 #include "climber/hand.h"
-#include "climber/player_character.h"
-#include "core/main.h"
-#include "engine/core/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
-#include "mountain/game_manager.h"
-#include "support/test_engine.h"
+#include "support/run_fixture.h"
 
 namespace handhold::test {
 
-class ClimberFixture : public ::testing::Test {
+class ClimberFixture : public RunFixture {
  protected:
   static constexpr float kPixelsPerUnit = 120;
 
   void SetUp() override {
+    RunFixture::SetUp();
     engine::SceneObject& cameraObject = t.Create("Main Camera");
     cameraObject.AddComponent<engine::Camera>().orthographicSize = 8;
-
-    engine::SceneObject& mainObject = t.Create("Main");
-    mainObject.SetActive(false);
-    main = &mainObject.AddComponent<Main>();
-    Main::instance = main;
 
     engine::SceneObject& gmObject = t.Create("GameManager");
     gmObject.SetActive(false);
@@ -39,7 +30,6 @@ class ClimberFixture : public ::testing::Test {
     pc = &BuildClimber(t.GetEngine());
     pc->gameManager = gameManager;
   }
-  void TearDown() override { Main::instance.Reset(); }
 
   Hand& Left() { return *pc->leftHand; }
   Hand& Right() { return *pc->rightHand; }
@@ -52,10 +42,7 @@ class ClimberFixture : public ::testing::Test {
   float Y() const { return pc->GetTransform().Position().y; }
   float BodyX() const { return pc->body->GetTransform().LocalPosition().x; }
 
-  engine::test::TestEngine t;
-  Main* main = nullptr;
   GameManager* gameManager = nullptr;
-  PlayerCharacter* pc = nullptr;
 };
 
 }  // namespace handhold::test

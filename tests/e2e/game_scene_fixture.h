@@ -16,6 +16,7 @@
 #include "engine/platform/manual_clock.h"
 #include "engine/services/platform_services.h"
 #include "mountain/game_manager.h"
+#include "support/run_fixture.h"
 #include "support/test_engine.h"
 
 namespace handhold::test {
@@ -23,13 +24,14 @@ namespace handhold::test {
 class GameSceneFixture : public ::testing::Test {
  protected:
   void SetUp() override {
+    ResetClassWideState();
     std::random_device rd;
     dir = std::filesystem::temp_directory_path() / ("handhold_scene_" + std::to_string(rd()));
     std::filesystem::create_directories(dir);
   }
   void TearDown() override {
-    GameManager::mountainHeight = 100;
     std::filesystem::remove_all(dir);
+    ResetClassWideState();
   }
 
   // Starts the game on "GameScene" with a summit of `summit`, with the input script from its

@@ -4,7 +4,7 @@
 #include "engine/physics/rigid_body.h"
 #include "mountain/floor.h"
 #include "mountain/kill_area.h"
-#include "run_fixture.h"
+#include "support/run_fixture.h"
 
 namespace handhold {
 namespace {

@@ -12,7 +12,7 @@
 #include "core/save_system.h"
 #include "customisation/currency_and_unlocks.h"
 #include "engine/diagnostics/run_summary.h"
-#include "run_fixture.h"
+#include "support/run_fixture.h"
 
 namespace handhold {
 namespace {
@@ -71,13 +71,13 @@ TEST_F(GameManagerTest, TheTutorialForbidsFlingsFromTheStart) {
 }
 
 TEST_F(GameManagerTest, MissingReferencesAreLoggedAndTheRunStillStarts) {
-  Begin(GameMode::Infinite, 100, /*withController=*/false);
+  Begin(GameMode::Infinite, 100, {.controller = false});
   EXPECT_TRUE(t.Log().Contains(spdlog::level::err, "GameManager lacks PlayerController"));
   EXPECT_TRUE(gm->gameActive);
 }
 
 TEST_F(GameManagerTest, AControllerWithoutAClimberIsLogged) {
-  Begin(GameMode::Infinite, 100, /*withController=*/true, /*withClimber=*/false);
+  Begin(GameMode::Infinite, 100, {.climber = false});
   EXPECT_TRUE(t.Log().Contains(spdlog::level::err, "playerController lacks controlledCharacter"));
 }
 

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/input/key.h"
-#include "run_fixture.h"
+#include "support/run_fixture.h"
 
 namespace handhold {
 namespace {

@@ -13,7 +13,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigid_body.h"
 #include "mountain/tutorial_trigger.h"
-#include "run_fixture.h"
+#include "support/run_fixture.h"
 
 namespace handhold {
 namespace {
@@ -23,11 +23,6 @@ constexpr float kTriggerAbove = 4;
 
 class TutorialManagerTest : public test::RunFixture {
  protected:
-  void TearDown() override {
-    TutorialManager::ResetClassReferences();
-    test::RunFixture::TearDown();
-  }
-
   // The run's cast in `mode`, plus a tutorial manager whose section i stands at i x 10 with one
   // trigger 4 above it; `emptySlot` leaves that section out.
   void BeginTutorial(GameMode mode = GameMode::Tutorial, int emptySlot = -1) {

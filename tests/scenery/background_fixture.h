@@ -1,60 +1,22 @@
-// BackgroundFixture: a headless engine with the start-up root, a run's cast as the game scene
-// wires it (climber, input, run controller) and the game's background. The climber rests with
+// BackgroundFixture: the shared run fixture with the game's background. The climber rests with
 // its hands down, so its climbed height is whatever a test sets; each ClimbTo runs one frame, in
 // which the background moves at most one piece.
 #pragma once
 
 #include <map>
+#include <string>
 #include <utility>
 
-#include <gtest/gtest.h>
-
-#include "climber/climber_builder.h"
-#include "climber/player_character.h"
-#include "climber/player_controller.h"
-#include "climber/swipe_input_manager.h"
-#include "core/main_game_instance_fixture.h"
-#include "engine/core/engine.h"
-#include "engine/core/scene.h"
-#include "mountain/game_manager.h"
-#include "scenery/background_builder.h"
-#include "scenery/background_manager.h"
 #include "scenery/background_plane.h"
+#include "support/run_fixture.h"
 
 namespace handhold::test {
 
-class BackgroundFixture : public MainGameInstanceFixture {
+class BackgroundFixture : public RunFixture {
  protected:
-  void SetUp() override {
-    MainGameInstanceFixture::SetUp();
-    main = Launch();
-    ASSERT_NE(main, nullptr);
-  }
-  void TearDown() override {
-    GameManager::mountainHeight = 100;
-    GameManager::difficultyLevel = 1;
-    BackgroundManager::playerCharacter = {};
-    BackgroundManager::gameManager = {};
-    MainGameInstanceFixture::TearDown();
-  }
-
   // Builds the cast and runs the first frame, which starts the run and builds the background.
   void Begin(GameMode mode, float summit = 100) {
-    main->currentGameMode = mode;
-    GameManager::mountainHeight = summit;
-    engine::Engine& e = t.GetEngine();
-    e.Build([&] {
-      pc = &BuildClimber(e);
-      engine::SceneObject& inputObject = t.Create("PlayerController");
-      inputObject.AddComponent<SwipeInputManager>();
-      auto& controller = inputObject.AddComponent<PlayerController>();
-      controller.controlledCharacter = pc;
-      background = &BuildBackground(e.ActiveScene());
-      gm = &t.Add<GameManager>("GameManager");
-      gm->playerController = &controller;
-      gm->backgroundManager = background;
-    });
-    t.Step();
+    RunFixture::Begin(mode, summit, {.background = true});
   }
 
   void ClimbTo(float height) {
@@ -74,11 +36,6 @@ class BackgroundFixture : public MainGameInstanceFixture {
     }
     return out;
   }
-
-  Main* main = nullptr;
-  PlayerCharacter* pc = nullptr;
-  GameManager* gm = nullptr;
-  BackgroundManager* background = nullptr;
 };
 
 }  // namespace handhold::test
