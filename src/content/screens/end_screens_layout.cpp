@@ -72,10 +72,10 @@ engine::SceneObject& BuildResultFrame(engine::SceneObject& root, ResultScreen& s
 
   engine::UiText* best = nullptr;
   screen.currentBestPanel =
-      &AddFigure(p, "CurrentBestPanel", coinsTop - kRowHeight, "YOUR BEST", style::kText, best);
+      &AddFigure(p, "CurrentBestPanel", coinsTop - 140, "YOUR BEST", style::kText, best);
   screen.currentBestText = best;
   engine::LayoutRect& newBest =
-      AddRect(p, "NewHighScorePanel", UiPlacement::Row(1, -(coinsTop - kRowHeight) - 70, 110, 60));
+      AddRect(p, "NewHighScorePanel", UiPlacement::Row(1, -(coinsTop - 140), 110, 60));
   AddText(newBest.GetObject(), "Text", UiPlacement::Fill(), "NEW BEST!", 80, style::kAccent,
           engine::HAlign::Centre, true, style::kTextOutline)
       .wrap = false;
@@ -85,7 +85,7 @@ engine::SceneObject& BuildResultFrame(engine::SceneObject& root, ResultScreen& s
   AddFigure(p, "Coins", coinsTop, "COINS EARNED", kCoinColour, coins);
   screen.coinsEarnedText = coins;
   engine::LayoutRect& boosted =
-      AddRect(p, "CoinsBoosted", UiPlacement::Row(1, -coinsTop - kRowHeight - 10, 56, 60));
+      AddRect(p, "CoinsBoosted", UiPlacement::Row(1, -coinsTop - 110, 56, 60));
   AddText(boosted.GetObject(), "Text", UiPlacement::Fill(), "RETRY BONUS: COINS BOOSTED!", 38,
           style::kGood, engine::HAlign::Centre, true, style::kTextOutline)
       .wrap = false;
@@ -101,24 +101,24 @@ engine::SceneObject& BuildResultFrame(engine::SceneObject& root, ResultScreen& s
 
 void BuildGameOver(engine::SceneObject& root) {
   auto& screen = root.AddComponent<GameOverUI>();
-  engine::SceneObject& panel = BuildResultFrame(root, screen, "GAME OVER", 680);
+  engine::SceneObject& panel = BuildResultFrame(root, screen, "GAME OVER", 670);
   engine::UiText* height = nullptr;
-  AddFigure(panel, "HeightClimbed", 220, "HEIGHT CLIMBED", style::kText, height);
+  AddFigure(panel, "HeightClimbed", 270, "HEIGHT CLIMBED", style::kText, height);
   screen.heightClimbedText = height;
   engine::UiText* remaining = nullptr;
-  screen.heightRemainingPanel = &AddFigure(panel, "HeightRemainingPanel", 220 + kRowHeight,
-                                           "LEFT TO THE TOP", style::kBad, remaining);
+  screen.heightRemainingPanel =
+      &AddFigure(panel, "HeightRemainingPanel", 410, "LEFT TO THE TOP", style::kBad, remaining);
   screen.heightRemainingText = remaining;
 }
 
 void BuildComplete(engine::SceneObject& root) {
   auto& screen = root.AddComponent<FixedHeightGameCompleteUI>();
-  engine::SceneObject& panel = BuildResultFrame(root, screen, "SUMMIT!", 680);
+  engine::SceneObject& panel = BuildResultFrame(root, screen, "SUMMIT!", 670);
   engine::UiText* height = nullptr;
-  AddFigure(panel, "HeightClimbed", 220, "HEIGHT CLIMBED", style::kText, height);
+  AddFigure(panel, "HeightClimbed", 270, "HEIGHT CLIMBED", style::kText, height);
   screen.heightClimbedText = height;
   engine::UiText* time = nullptr;
-  AddFigure(panel, "TimeTaken", 220 + kRowHeight, "TIME TAKEN", style::kAccent, time);
+  AddFigure(panel, "TimeTaken", 410, "TIME TAKEN", style::kAccent, time);
   screen.timeTakenText = time;
 }
 

@@ -35,14 +35,14 @@ constexpr Vec2 kBarFrameArt{500, 64};
 constexpr float kBarCorner = 32;
 constexpr float kBarInset = 10;
 constexpr Vec2 kBarArt{480, 44};
-constexpr float kBarWidth = 560;
+constexpr float kBarWidth = 520;
 constexpr float kBarHeight = 62;
 constexpr float kBarLeft = 28;
 constexpr float kBarTop = 24;
 constexpr float kBarGap = 14;
 constexpr float kBarLabelSize = 32;
-constexpr float kReadoutLeft = 612;
-constexpr float kHeightSize = 70;
+constexpr float kReadoutLeft = 566;
+constexpr float kHeightSize = 60;
 constexpr float kSmallReadoutSize = 40;
 constexpr Vec2 kIconArt{96, 96};
 constexpr Vec2 kPauseSize{116, 116};
@@ -81,11 +81,14 @@ Bar AddBar(engine::SceneObject& parent, const std::string& name, float top,
 }
 
 void AddReadouts(MainGameUI& hud, engine::SceneObject& panel) {
-  engine::LayoutRect& heightIcon = TopLeftRect(panel, "HeightIcon", {kReadoutLeft, 22}, {76, 76});
+  engine::LayoutRect& heightIcon = TopLeftRect(panel, "HeightIcon", {kReadoutLeft, 26}, {68, 68});
   AddPicture(heightIcon, "ui/icon_height", kIconArt);
-  hud.heightClimbedText = &AddText(
-      panel, "HeightClimbed", {{0, 1}, {0, 1}, {0, 1}, {kReadoutLeft + 88, -14}, {250, 92}},
-      "0.0 m", kHeightSize, style::kText, engine::HAlign::Left, true, style::kTextOutline);
+  engine::UiText& height =
+      AddText(panel, "HeightClimbed", {{0, 1}, {0, 1}, {0, 1}, {kReadoutLeft + 76, -14}, {300, 92}},
+              "0.0 m", kHeightSize, style::kText, engine::HAlign::Left, true, style::kTextOutline);
+  // "1,234.6 m" fits on one line beside the pause button.
+  height.wrap = false;
+  hud.heightClimbedText = &height;
 
   // The timed climb: the height still to go and the time so far.
   engine::LayoutRect& fixed =
