@@ -10,6 +10,7 @@
 //                        tick; reports the peak resident memory of the process over the run.
 //
 // Run headless: SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy bench_run
+// (run_speed_bench.cpp holds the speed cases; app_figures.sh measures the executable.)
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -18,6 +19,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "bench_game.h"
 #include "content/audio/sound_bank.h"
@@ -118,4 +120,16 @@ BENCHMARK(FullRun)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 }  // namespace handhold
-BENCHMARK_MAIN();
+// `bench_run --write-climb-script FILE` writes the scripted climber's input script, for
+// measuring the executable from outside (app_figures.sh); anything else runs the benchmarks.
+int main(int argc, char** argv) {
+  if (argc == 3 && std::string_view(argv[1]) == "--write-climb-script") {
+    std::ofstream(argv[2]) << handhold::test::ClimbScript{}.Text();
+    return 0;
+  }
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,6 +1,7 @@
 #include "scenery/background_manager.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include <spdlog/spdlog.h>
 
@@ -77,6 +78,7 @@ void BackgroundManager::BuildInitialQueueAndSetStartingTextures() {
 void BackgroundManager::Restart() {
   currentBackgroundHeight = 0;
   currentEnvironment = MountainEnvironment::Dirt;
+  PrefetchPictures();
   infiniteTerrainCycleCount = 0;
   infiniteTerrainCycleReverse = false;
   ExistingTexturesAbove = 0;
@@ -124,6 +126,7 @@ void BackgroundManager::MovePiece() {
   BackgroundPicture* picture = nullptr;
   if (goingUp) {
     CheckIfNeedToChangeEnvironment();
+    PrefetchPictures();
     picture = GetRandomTexture(flip);
   } else {
     picture = GetPreviousTexture(flip);
@@ -250,10 +253,17 @@ engine::ArtSize BackgroundManager::PictureSize() {
 
 void BackgroundManager::PrefetchPictures() {
   using E = MountainEnvironment;
+  // The order a climb meets them in, either way: from any environment the next one is a
+  // neighbour here, and it is at least one piece (10 m) away, time enough to fetch its pictures.
+  constexpr E kOrder[] = {E::Dirt, E::DirtToIce, E::Ice, E::IceToSnow, E::Snow, E::Sky};
+  const auto at = std::find(std::begin(kOrder), std::end(kOrder), currentEnvironment);
+  if (at == std::end(kOrder) || currentEnvironment == prefetchedAround) return;
+  prefetchedAround = currentEnvironment;
   const engine::ArtSize size = PictureSize();
   std::vector<engine::ArtRequest> requests;
-  for (const E environment : {E::Dirt, E::DirtToIce, E::Ice, E::IceToSnow, E::Snow, E::Sky}) {
-    for (const BackgroundPicture& picture : PicturesOf(environment)) {
+  for (auto it = at == std::begin(kOrder) ? at : at - 1; it != std::end(kOrder) && it <= at + 1;
+       ++it) {
+    for (const BackgroundPicture& picture : PicturesOf(*it)) {
       if (!picture.texture.Valid()) requests.push_back({picture.name, size});
     }
   }

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -98,7 +99,8 @@ class BackgroundManager : public engine::Component {
   void ShowPending();
   // Whether the picture has its texture now (uploading it when allowed), or none can be had.
   bool Ready(BackgroundPicture& picture, bool mayWait);
-  // Every environment's pictures, on the workers, in the order a climb meets them.
+  // The pictures of the current environment and its neighbours, on the workers, once per
+  // change of environment: only what the climb can meet next waits in memory.
   void PrefetchPictures();
   engine::ArtSize PictureSize();
 
@@ -108,6 +110,7 @@ class BackgroundManager : public engine::Component {
     bool flip = false;
   };
   std::vector<PendingShow> pendingShows;
+  std::optional<MountainEnvironment> prefetchedAround;
 
   std::mt19937 pictureRandom{std::random_device{}()};
 };
