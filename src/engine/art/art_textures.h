@@ -27,6 +27,7 @@ class ArtTextures {
   void Prepare(const std::vector<ArtRequest>& requests, int threads = 0);
   // The texture store's key of a picture: "art:hazards/rock_1@156x156:inside".
   static std::string KeyOf(std::string_view name, const ArtSize& size);
+  TextureStore& Store() { return store; }
 
  private:
   ArtLibrary& library;

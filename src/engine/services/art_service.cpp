@@ -1,5 +1,8 @@
 #include "engine/services/art_service.h"
 
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -8,6 +11,7 @@
 #include "engine/platform/content_directory.h"
 #include "engine/render/render_system.h"
 #include "engine/render/renderer.h"
+#include "engine/render/texture_store.h"
 
 namespace engine {
 
@@ -24,6 +28,7 @@ int ArtService::Load(const std::filesystem::path& contentArtDirectory,
                      const std::filesystem::path& cacheDirectory) {
   textures_.reset();
   texturesFor_ = nullptr;
+  worldSized_.clear();
   library_ = std::make_unique<ArtLibrary>(cacheDirectory);
   return library_->AddSvgDirectory(contentArtDirectory);
 }
@@ -35,6 +40,7 @@ ArtTextures* ArtService::Textures() {
   if (!textures_ || texturesFor_ != &renderer->Textures()) {
     textures_ = std::make_unique<ArtTextures>(*library_, renderer->Textures());
     texturesFor_ = &renderer->Textures();
+    worldSized_.clear();
   }
   return textures_.get();
 }
@@ -49,7 +55,61 @@ ArtSize ArtService::SizeFor(Vec2 worldSize) const {
 }
 
 TextureHandle ArtService::Texture(std::string_view name, Vec2 worldSize) {
-  return Texture(name, SizeFor(worldSize));
+  ArtTextures* textures = Textures();
+  if (!textures) return {};
+  for (const WorldSized& issued : worldSized_) {
+    if (issued.name == name && issued.worldSize == worldSize) {
+      if (const TextureHandle found = textures->Store().Find(issued.key); found.Valid()) {
+        return found;
+      }
+    }
+  }
+  const ArtSize size = SizeFor(worldSize);
+  const TextureHandle texture = textures->Get(name, size);
+  std::string key = ArtTextures::KeyOf(name, size);
+  const bool known = std::any_of(worldSized_.begin(), worldSized_.end(),
+                                 [&](const WorldSized& issued) { return issued.key == key; });
+  if (texture.Valid() && !known) {
+    worldSized_.push_back({std::string(name), worldSize, size, std::move(key)});
+  }
+  return texture;
+}
+
+void ArtService::SetPixelsPerUnit(float pixels) {
+  const float density = pixels > 1 ? pixels : 1;
+  if (density == pixelsPerUnit_) return;
+  pixelsPerUnit_ = density;
+  RedrawWorldSized();
+}
+
+void ArtService::RedrawWorldSized() {
+  if (worldSized_.empty() || Textures() == nullptr) return;
+  std::vector<ArtRequest> requests;
+  std::vector<WorldSized*> changed;
+  for (WorldSized& issued : worldSized_) {
+    const ArtSize size = SizeFor(issued.worldSize);
+    if (size.width == issued.size.width && size.height == issued.size.height) continue;
+    requests.push_back({issued.name, size});
+    changed.push_back(&issued);
+  }
+  if (requests.empty()) return;
+  // Drawn on the library's workers, then uploaded here: textures belong to this thread.
+  library_->Prepare(requests);
+  TextureStore& store = textures_->Store();
+  for (size_t i = 0; i < requests.size(); ++i) {
+    WorldSized& issued = *changed[i];
+    const auto image = library_->Get(issued.name, requests[i].size);
+    if (image->Empty()) continue;
+    const TextureInfo* old = store.Get(store.Find(issued.key));
+    const SDL_ScaleMode mode = old ? old->scaleMode : SDL_ScaleModeLinear;
+    if (const TextureHandle texture = store.Create(*image, issued.key); texture.Valid()) {
+      store.SetScaleMode(texture, mode);
+      issued.size = requests[i].size;
+    }
+    library_->Forget(issued.name, requests[i].size);
+  }
+  spdlog::info("ArtService: {} pictures redrawn for {:.1f} pixels per world unit", requests.size(),
+               pixelsPerUnit_);
 }
 
 void ArtService::Prefetch(const std::vector<ArtRequest>& requests) {

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -37,7 +38,9 @@ class ArtService : public EngineSystem {
 
   // Pixels of the render target per world unit, which the game camera sets when it fits the view.
   float PixelsPerUnit() const { return pixelsPerUnit_; }
-  void SetPixelsPerUnit(float pixels) { pixelsPerUnit_ = pixels > 1 ? pixels : 1; }
+  // A new density (the window was resized) redraws every texture handed out for a world size at
+  // the pixels it now needs, in place: the handles stay, so whatever draws them stays sharp.
+  void SetPixelsPerUnit(float pixels);
 
   // The picture `name` ("climber/climber_body") as a texture `worldSize` world units large on this
   // screen (aspect kept inside that box). Invalid without a renderer or for an unknown name.
@@ -62,12 +65,22 @@ class ArtService : public EngineSystem {
 
  private:
   ArtTextures* Textures();
+  void RedrawWorldSized();
+
+  // A texture handed out for a world size, under the store key it was first made with.
+  struct WorldSized {
+    std::string name;
+    Vec2 worldSize;
+    ArtSize size;  // the pixels it holds now
+    std::string key;
+  };
 
   Engine& engine_;
   std::unique_ptr<ArtLibrary> library_;
   std::unique_ptr<ArtTextures> textures_;
   const void* texturesFor_ = nullptr;  // the texture store textures_ was made for
   float pixelsPerUnit_ = 60;
+  std::vector<WorldSized> worldSized_;
   // Uploading a screen-sized picture takes a good part of a frame: one a tick at most.
   static constexpr int kUploadsPerTick = 1;
   int uploadsLeft_ = kUploadsPerTick;
