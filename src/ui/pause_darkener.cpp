@@ -19,13 +19,19 @@ void PauseDarkener::Awake() {
   }
 }
 
+engine::UiImage* PauseDarkener::Image() const {
+  // A veil authored inactive wakes only when first shown, after its opacity was set.
+  if (!transImage) return GetObject().GetComponent<engine::UiImage>();
+  return transImage.Get();
+}
+
 float PauseDarkener::Opacity() const {
-  const engine::UiImage* image = transImage.Get();
+  const engine::UiImage* image = Image();
   return image != nullptr ? image->color.a : 0;
 }
 
 void PauseDarkener::SetOpacity(float opacity) {
-  if (engine::UiImage* image = transImage.Get()) {
+  if (engine::UiImage* image = Image()) {
     image->color = {tint.r, tint.g, tint.b, opacity};
   }
 }

@@ -38,6 +38,7 @@ class PauseDarkener : public engine::Component {
   void Update() override;
 
  private:
+  engine::UiImage* Image() const;
   void SetOpacity(float opacity);
 };
 

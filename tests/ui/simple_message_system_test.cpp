@@ -56,6 +56,7 @@ TEST_F(SimpleMessageSystemTest, ThreeMessagesOpenOneAfterAnotherUnderOneVeil) {
   EXPECT_EQ(Heading(), "Two");
   PauseDarkener* veil = Top()->pauseDarkener.Get();
   EXPECT_TRUE(veil->fullyShown) << "the next pop-up's veil is up at once";
+  EXPECT_NEAR(veil->Opacity(), 0.75f, 1e-5f);
   Close();
   EXPECT_EQ(Heading(), "Three");
   EXPECT_TRUE(Top()->pauseDarkener->fullyShown);
