@@ -72,6 +72,8 @@ void AddKillArea(engine::Engine& engine, engine::SceneObject& view, const char* 
   area.AddComponent<KillArea>();
 }
 
+}  // namespace
+
 // The grassy ground under the face, in front of the wall, one piece per wall column. Pieces
 // overlap by a hair so no seam shows where an edge falls between pixels.
 void AddGround(engine::Scene& scene) {
@@ -98,6 +100,8 @@ void AddGround(engine::Scene& scene) {
   }
 }
 
+namespace {
+
 void AddMusic(engine::Scene& scene) {
   const SoundBank& sounds = GameSounds();
   MusicTracks tracks{sounds.Music("title"), sounds.Music("tute"), sounds.Music("gameOver"),
@@ -106,6 +110,10 @@ void AddMusic(engine::Scene& scene) {
 }
 
 }  // namespace
+
+void AddGameMusic(engine::Scene& scene) {
+  AddMusic(scene);
+}
 
 void RegisterGameContent(engine::Engine& engine) {
   engine.Scenes().Register(Main::kGameScene, BuildGameScene);

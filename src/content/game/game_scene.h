@@ -16,4 +16,9 @@ void RegisterGameContent(engine::Engine& engine);
 
 void BuildGameScene(engine::Scene& scene);
 
+// Pieces the menu scene shares with the run, so both look and sound like one game: the grassy
+// ground at the foot of the face, and the music player with every track.
+void AddGround(engine::Scene& scene);
+void AddGameMusic(engine::Scene& scene);
+
 }  // namespace handhold

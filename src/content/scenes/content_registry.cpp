@@ -4,6 +4,7 @@
 
 #include "content/game/game_scene.h"
 #include "content/game/main_game_instance.h"
+#include "content/game/main_menu_scene.h"
 #include "content/scenes/course_scene.h"
 #include "content/scenes/falling_rocks_scene.h"
 #include "content/scenes/hello_scene.h"
@@ -15,8 +16,8 @@
 namespace handhold {
 
 namespace {
-// Until the menus exist the game opens on a run.
-constexpr const char* kFirstScene = Main::kGameScene;
+// The game opens on the title menu; --scene GameScene starts a run at once.
+constexpr const char* kFirstScene = Main::kMainMenuScene;
 
 // The mode a --mode name stands for (the command line has checked the spelling).
 GameMode ModeNamed(const std::string& name) {
@@ -30,6 +31,7 @@ GameMode ModeNamed(const std::string& name) {
 void RegisterContent(engine::Engine& engine) {
   RegisterMainGameInstance(engine);
   RegisterGameContent(engine);
+  RegisterMainMenuContent(engine);
   engine.Scenes().Register(kHelloSceneName, BuildHelloScene);
   engine.Scenes().Register(kFallingRocksSceneName, BuildFallingRocksScene);
   engine.Scenes().Register(kShowcaseSceneName, BuildShowcaseScene);

@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "backend/protocol/error_code.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene_object.h"
 #include "engine/diagnostics/run_summary.h"
@@ -272,6 +273,40 @@ void PlayfabManager::SetDisplayName(const std::string& newDisplayName) {
       [self = engine::Ref<PlayfabManager>(this), epoch](const backend::BackendFailure& failure) {
         if (PlayfabManager* m = self.Get()) m->Failed(epoch, ErrorOf(failure));
       });
+}
+
+bool PlayfabManager::SetDisplayName(const std::string& newDisplayName, std::function<void()> stored,
+                                    std::function<void(const BackendError&)> refused) {
+  if (!isLoggedIn) return false;
+  BackendClient* client = Client();
+  if (client == nullptr) return false;
+  const int epoch = BeginRequest();
+  client->Send(
+      backend::UpdateDisplayNameRequest{newDisplayName},
+      [self = engine::Ref<PlayfabManager>(this), epoch,
+       stored = std::move(stored)](const backend::UpdateDisplayNameResult& result) {
+        PlayfabManager* m = self.Get();
+        if (m == nullptr || m->loginEpoch != epoch) return;
+        m->SetDisplayNameSuccess(epoch, result.displayName);
+        if (stored) stored();
+      },
+      [self = engine::Ref<PlayfabManager>(this), epoch,
+       refused = std::move(refused)](const backend::BackendFailure& failure) {
+        PlayfabManager* m = self.Get();
+        if (m == nullptr) return;
+        const BackendError error = ErrorOf(failure);
+        const bool nameRefused =
+            error.code == static_cast<int>(backend::ErrorCode::DisplayNameNotAvailable) ||
+            error.code == static_cast<int>(backend::ErrorCode::InvalidDisplayName);
+        if (!nameRefused || !refused) {
+          m->Failed(epoch, error);
+          return;
+        }
+        if (!m->EndRequest(epoch)) return;
+        spdlog::info("The display name was refused ({})", error.code);
+        refused(error);
+      });
+  return true;
 }
 
 void PlayfabManager::SetDisplayNameSuccess(int epoch, const std::string& storedName) {

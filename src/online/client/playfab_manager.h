@@ -70,6 +70,12 @@ class PlayfabManager : public OnlineSession {
   // No login guard: may be called before the login has finished.
   void GetPlayfabServerTime();
   void SetDisplayName(const std::string& newDisplayName);
+  // The name chooser's form: its own answer, not the shared success event a stored score also
+  // raises. A name the backend refuses (taken, 2001, or not allowed, 2002) goes to `refused` and
+  // leaves the session and the scene as they are; other failures are handled as any request's.
+  // False (nothing sent) while offline.
+  bool SetDisplayName(const std::string& newDisplayName, std::function<void()> stored,
+                      std::function<void(const BackendError&)> refused);
   // True (and logged) while requests are in flight.
   bool isProcessing() const;
   void HandleErrorCode(int ErrorCode);
