@@ -202,5 +202,23 @@ TEST_F(MainGameUITest, EndOfRunPopupsPlayForDeathAndSummit) {
   EXPECT_GT(hud->deathPopup->GetTransform().LocalScale().x, 0.5f) << "grows on real time";
 }
 
+TEST_F(MainGameUITest, PopupsKeepTheirAnimationUnderTheWindowFitAndLeaveNoTraceInTheRetry) {
+  ASSERT_NO_FATAL_FAILURE(Start("Infinite"));
+  hud->ShowPowerupPopup(PowerupType::CoinBoost);
+  t.Step(3);
+  const float growing = hud->powerupPopup->GetTransform().LocalScale().x;
+  EXPECT_GT(growing, 0.0f);
+  EXPECT_LT(growing, 0.95f) << "a twentieth of a second into its 0.2 s grow";
+
+  pc->DoDamage(pc->maxHealth);
+  t.StepSeconds(GameManager::kGameOverDelaySeconds + 0.6);
+  Main::pauseManager->HardUnpauseGame(false);
+  gm->StartNewGame();
+  t.Step(30);
+  const engine::SceneObject& death = hud->deathPopup->GetObject();
+  EXPECT_TRUE(!death.ActiveInHierarchy() || hud->deathPopup->GetTransform().LocalScale().x == 0)
+      << "the last run's death pop-up shows over the new run";
+}
+
 }  // namespace
 }  // namespace handhold

@@ -1,6 +1,8 @@
 #include "content/screens/main_game_ui_layout.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "content/screens/screen_parts.h"
 #include "content/screens/screen_style.h"
@@ -143,28 +145,39 @@ void AddPauseButton(MainGameUI& hud, engine::SceneObject& panel) {
   button.onClick.Subscribe(hud, [&hud] { hud.PauseButtonPresed(); });
 }
 
+// The band fit scales the holder to the window; the pop-up inside keeps its own scale for its
+// grow and shrink, so a fit applied every frame never undoes the animation.
+engine::LayoutRect& AddPopupHolder(engine::SceneObject& parent, const std::string& name, float y,
+                                   engine::Vec2 size,
+                                   std::vector<engine::Ref<engine::LayoutRect>>& scaled) {
+  engine::LayoutRect& holder =
+      AddRect(parent, name + "Holder", {{0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, y}, size});
+  scaled.emplace_back(&holder);
+  return AddRect(holder.GetObject(), name, UiPlacement::Fill());
+}
+
 engine::LayoutRect& AddPopup(engine::SceneObject& parent, const std::string& name, float y,
-                             const std::string& text, float size, engine::Color colour) {
-  engine::LayoutRect& popup =
-      AddRect(parent, name, {{0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, y}, {1000, 200}});
+                             const std::string& text, float size, engine::Color colour,
+                             std::vector<engine::Ref<engine::LayoutRect>>& scaled) {
+  engine::LayoutRect& popup = AddPopupHolder(parent, name, y, {1000, 200}, scaled);
   AddText(popup.GetObject(), "Text", UiPlacement::Fill(), text, size, colour,
           engine::HAlign::Centre, true, 8)
       .wrap = false;
   return popup;
 }
 
-void AddPopups(MainGameUI& hud, engine::SceneObject& root) {
-  engine::LayoutRect& powerup =
-      AddRect(root, "PowerupPopup", {{0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -430}, {680, 136}});
+void AddPopups(MainGameUI& hud, engine::SceneObject& root,
+               std::vector<engine::Ref<engine::LayoutRect>>& scaled) {
+  engine::LayoutRect& powerup = AddPopupHolder(root, "PowerupPopup", -430, {680, 136}, scaled);
   hud.powerupPopup = &powerup;
   hud.powerupPopupImage = &AddPicture(powerup, "ui/popup_banner", {640, 140}, 50);
   UiPlacement caption = UiPlacement::Fill();
   caption.anchoredPosition = {0, 4};
   hud.powerupPopupText = &AddText(powerup.GetObject(), "Text", caption, "", 58, style::kOutline,
                                   engine::HAlign::Centre, true);
-  hud.deathPopup = &AddPopup(root, "DeathPopup", -760, "YOU FELL!", 130, style::kBad);
+  hud.deathPopup = &AddPopup(root, "DeathPopup", -760, "YOU FELL!", 130, style::kBad, scaled);
   hud.mountainClimbedPopup =
-      &AddPopup(root, "MountainClimbedPopup", -760, "SUMMIT!", 150, style::kAccent);
+      &AddPopup(root, "MountainClimbedPopup", -760, "SUMMIT!", 150, style::kAccent, scaled);
 }
 
 void AddSpeeds(MainGameUI& hud, engine::SceneObject& root) {
@@ -254,7 +267,8 @@ MainGameUI& BuildMainGameUI(engine::Scene& scene) {
   row.spacing = 14;
   hud.powerupWidgetHolder = &badges.GetObject();
 
-  AddPopups(hud, root);
+  std::vector<engine::Ref<engine::LayoutRect>> scaled{&panel};
+  AddPopups(hud, root, scaled);
   AddSpeeds(hud, root);
   AddDebugPanel(hud, root);
 
@@ -262,7 +276,7 @@ MainGameUI& BuildMainGameUI(engine::Scene& scene) {
   fit.root = &area;
   fit.panel = &panel;
   fit.panelSize = kPanelSize;
-  fit.scaled = {&panel, hud.powerupPopup, hud.deathPopup, hud.mountainClimbedPopup};
+  fit.scaled = std::move(scaled);
   return hud;
 }
 
