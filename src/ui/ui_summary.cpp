@@ -4,6 +4,7 @@
 #include "core/pause_manager.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
+#include "engine/core/scene_object.h"
 #include "engine/diagnostics/run_summary.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_canvas_walk.h"
@@ -46,6 +47,12 @@ nlohmann::json ManagerPart(const UiManager* manager) {
   out["history"] = history;
   nlohmann::json shown = nlohmann::json::array();
   for (UiWidgetType type : manager->ShowingWidgets()) shown.push_back(UiWidgetTypeName(type));
+  // Screens shown from a template outside the type table go by their template's name.
+  for (const auto& ref : manager->spawnedNonEnumUiWidgets) {
+    const engine::SceneObject* widget = ref.Get();
+    const IManagedUi* ui = widget != nullptr ? widget->GetComponent<IManagedUi>() : nullptr;
+    if (ui != nullptr && ui->isShowing()) shown.push_back(widget->Name());
+  }
   out["widgetsShown"] = shown;
   const PauseDarkener* darkener = manager->pauseDarkener.Get();
   out["darkener"] =

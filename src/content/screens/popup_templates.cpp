@@ -26,6 +26,8 @@ constexpr engine::Vec2 kPanelSize{920, 700};
 constexpr engine::Vec2 kOneButton{420, 136};
 constexpr engine::Vec2 kTwoButtons{380, 136};
 constexpr float kButtonsFromBottom = 70;
+// A little under the screens' headings, so a question of a few words fits on one line.
+constexpr float kPopupHeadingSize = 60;
 
 // The canvas, veil and panel both pop-ups share; the widget is added by the caller.
 engine::SceneObject& BuildFrame(engine::SceneObject& root, PopupWidget& widget) {
@@ -45,10 +47,9 @@ engine::SceneObject& BuildFrame(engine::SceneObject& root, PopupWidget& widget) 
   engine::LayoutRect& panel =
       AddPanel(root, "Panel", UiPlacement::At({0.5f, 0.5f}, {0, 0}, kPanelSize));
   widget.messagePanel = &panel;
-  engine::UiText& heading = AddText(
-      panel.GetObject(), "Heading", UiPlacement::Row(1, -110, 110, 60), "", style::kHeadingSize,
-      style::kAccent, engine::HAlign::Centre, true, style::kTextOutline);
-  heading.wrap = false;
+  engine::UiText& heading =
+      AddText(panel.GetObject(), "Heading", UiPlacement::Row(1, -105, 130, 50), "",
+              kPopupHeadingSize, style::kAccent, engine::HAlign::Centre, true, style::kTextOutline);
   widget.headingText = &heading;
   UiPlacement body = UiPlacement::Fill(0);
   body.anchoredPosition = {0, 35};
