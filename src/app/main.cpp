@@ -3,12 +3,21 @@
 
 #include <cstdio>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "app/game_app.h"
 #include "app_cli/command_line.h"
 #include "build_info/build_version.h"
 #include "engine/log/log_setup.h"
 
 int main(int argc, char** argv) {
+#if defined(__GLIBC__)
+  // Every thread that allocates (the art workers, the backend's, the GL driver's many) would get a
+  // malloc arena of its own, each keeping freed pages: two arenas hold the same for megabytes less.
+  mallopt(M_ARENA_MAX, 2);
+#endif
   handhold::CommandLine options = handhold::CommandLine::Parse(argc, argv);
   if (!options.Ok()) {
     std::fprintf(stderr, "%s\n", options.error.c_str());
