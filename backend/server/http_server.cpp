@@ -1,12 +1,13 @@
 #include "backend/server/http_server.h"
 
+#include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
-#include <boost/asio/strand.hpp>
 #include <boost/asio/thread_pool.hpp>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <unordered_map>
 #include <vector>
@@ -25,7 +26,8 @@ using net::ip::tcp;
 class HttpServer::Impl {
  public:
   Impl(BackendService& service, HttpServerOptions options)
-      : io(std::max(1, options.networkThreads)),
+      : contexts(MakeContexts(std::max(1, options.networkThreads))),
+        io(*contexts.front()),
         workers(static_cast<std::size_t>(std::max(1, options.threads))),
         shared{options, HttpRouter(service), workers},
         acceptor(io),
@@ -66,7 +68,9 @@ class HttpServer::Impl {
     Accept();
     running = true;
     std::vector<std::thread> more;
-    for (int i = 1; i < shared.options.networkThreads; ++i) more.emplace_back([this] { io.run(); });
+    for (std::size_t i = 1; i < contexts.size(); ++i) {
+      more.emplace_back([this, i] { contexts[i]->run(); });
+    }
     io.run();
     for (std::thread& thread : more) thread.join();
     running = false;
@@ -79,6 +83,8 @@ class HttpServer::Impl {
       boost::system::error_code ignored;
       acceptor.close(ignored);
       retryTimer.cancel();
+      // The other network threads end once their connections have.
+      for (auto& guard : keepRunning) guard.reset();
       // Collected first: the last reference to a session may drop here, and its destructor takes
       // the registry's lock.
       std::vector<std::shared_ptr<HttpSession>> open;
@@ -99,7 +105,25 @@ class HttpServer::Impl {
     sessions.erase(session);
   }
 
-  net::io_context io;
+  // One single-threaded context per network thread: a connection lives on one of them, so its
+  // handlers never race and need no strand or lock.
+  static std::vector<std::unique_ptr<net::io_context>> MakeContexts(int count) {
+    std::vector<std::unique_ptr<net::io_context>> made;
+    for (int i = 0; i < count; ++i) made.push_back(std::make_unique<net::io_context>(1));
+    return made;
+  }
+
+  std::vector<std::unique_ptr<net::io_context>> contexts;
+  net::io_context& io;  // the first context, which also accepts
+  std::vector<std::optional<net::executor_work_guard<net::io_context::executor_type>>> keepRunning =
+      [this] {
+        std::vector<std::optional<net::executor_work_guard<net::io_context::executor_type>>> guards;
+        for (std::size_t i = 1; i < contexts.size(); ++i) {
+          guards.emplace_back(net::make_work_guard(*contexts[i]));
+        }
+        return guards;
+      }();
+  std::size_t nextContext = 0;
   net::thread_pool workers;
   HttpServerShared shared;
   tcp::acceptor acceptor;
@@ -111,34 +135,38 @@ class HttpServer::Impl {
 
  private:
   void Accept() {
-    acceptor.async_accept(
-        net::make_strand(io), [this](boost::system::error_code error, tcp::socket socket) {
-          if (error == net::error::operation_aborted || shared.stopping) return;
-          if (error) {
-            // Out of descriptors, most likely: wait a moment rather than spin on the error.
-            spdlog::warn("cannot accept a connection: {}; retrying", error.message());
-            retryTimer.expires_after(std::chrono::milliseconds(50));
-            retryTimer.async_wait([this](boost::system::error_code waited) {
-              if (!waited) Accept();
-            });
-            return;
-          }
-          if (shared.connections.load() >= shared.options.maxConnections) {
-            RefuseOverCap(std::move(socket));
-          } else {
-            boost::system::error_code ignored;
-            // Small JSON answers must not wait for delayed acknowledgements.
-            socket.set_option(tcp::no_delay(true), ignored);
-            auto session = std::make_shared<HttpSession>(std::move(socket), shared,
-                                                         [this](HttpSession* s) { Forget(s); });
-            {
-              std::lock_guard lock(sessionsMutex);
-              sessions.emplace(session.get(), session);
-            }
-            session->Start();
-          }
-          Accept();
+    acceptor.async_accept(io, [this](boost::system::error_code error, tcp::socket accepted) {
+      if (error == net::error::operation_aborted || shared.stopping) return;
+      if (error) {
+        // Out of descriptors, most likely: wait a moment rather than spin on the error.
+        spdlog::warn("cannot accept a connection: {}; retrying", error.message());
+        retryTimer.expires_after(std::chrono::milliseconds(50));
+        retryTimer.async_wait([this](boost::system::error_code waited) {
+          if (!waited) Accept();
         });
+        return;
+      }
+      if (shared.connections.load() >= shared.options.maxConnections) {
+        RefuseOverCap(std::move(accepted));
+      } else {
+        boost::system::error_code ignored;
+        // Small JSON answers must not wait for delayed acknowledgements.
+        accepted.set_option(tcp::no_delay(true), ignored);
+        // Connections are dealt to the network threads in turn.
+        net::io_context& home = *contexts[nextContext++ % contexts.size()];
+        const auto protocol = accepted.local_endpoint(ignored).protocol();
+        tcp::socket socket(home);
+        socket.assign(protocol, accepted.release(ignored), ignored);
+        auto session = std::make_shared<HttpSession>(std::move(socket), shared,
+                                                     [this](HttpSession* s) { Forget(s); });
+        {
+          std::lock_guard lock(sessionsMutex);
+          sessions.emplace(session.get(), session);
+        }
+        net::post(home, [session] { session->Start(); });
+      }
+      Accept();
+    });
   }
 
   // A clean refusal past the connection cap: a 503 the client can read, then the close.

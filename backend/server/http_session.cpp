@@ -139,7 +139,7 @@ void HttpSession::Dispatch(Request request) {
     return Write(answer, keepAlive, std::string(call.method), std::string(call.target),
                  requestStarted);
   }
-  // Held until the answer is back on the connection's strand, so the network threads wait for
+  // Held until the answer is back on the connection's thread, so the network threads wait for
   // it when the server stops.
   auto tracked = net::prefer(stream.get_executor(), net::execution::outstanding_work.tracked);
   net::post(shared.workers, [self = shared_from_this(), held, run = std::move(work.run), keepAlive,

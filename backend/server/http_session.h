@@ -1,13 +1,12 @@
 // One client connection of the HTTP server: waits (up to the idle deadline) for a request, reads
 // its header and body each against its own deadline and size limit, hands the complete request
 // to a worker and writes the answer, then waits for the next one. Requests sent back to back
-// (pipelined) are read from the buffer in turn, so they are answered in order. Runs on the
-// connection's strand; a worker's answer is posted back to it.
+// (pipelined) are read from the buffer in turn, so they are answered in order. Runs on its
+// network thread's context (single-threaded); a worker's answer is posted back to it.
 #pragma once
 
 #include <atomic>
 #include <boost/asio/ip/tcp.hpp>
-#include <boost/asio/strand.hpp>
 #include <boost/asio/thread_pool.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/core/tcp_stream.hpp>
@@ -43,7 +42,7 @@ class HttpSession : public std::enable_shared_from_this<HttpSession> {
 
   void Start();
   boost::asio::any_io_executor Executor() { return stream.get_executor(); }
-  // Closes the connection once the request in progress (if any) is answered; call on the strand.
+  // Closes the connection once the request in progress (if any) is answered; call on its thread.
   void StopWhenIdle();
 
  private:

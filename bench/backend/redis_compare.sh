@@ -60,6 +60,9 @@ run_wrk() {  # lua-script path [threads]
     tee -a "$work/wrk.log" | wrk_figures
 }
 top_ticket=$(ticket_of 0)
+# A short run first, so the measured ones do not pay for the first touches of the board's pages.
+TICKET=$top_ticket taskset -c "$client_cores" wrk -t4 -c"$connections" -d3s \
+  -s "$here/wrk_top_page.lua" "$url/v1/leaderboard" >/dev/null
 ours_top=$(TICKET=$top_ticket run_wrk "$here/wrk_top_page.lua" /v1/leaderboard)
 ours_around=$(TICKET=$(ticket_of 999999) run_wrk "$here/wrk_around_player.lua" \
   /v1/leaderboard/around-player)
