@@ -136,7 +136,8 @@ void BackendService::LoadFromStorage() {
   const std::vector<BoardKey> pinned = PinnedBoards(now);
   for (const BoardKey& key : pinned) {
     boards.InsertIfAbsent(key, LoadBoard(storage, key), pinned,
-                          static_cast<std::size_t>(options.maxResidentBoards));
+                          static_cast<std::size_t>(options.maxResidentBoards),
+                          static_cast<std::size_t>(options.maxResidentOldEntries));
   }
   spdlog::info("backend loaded {} players and {} boards from {}", players.Size(), pinned.size(),
                options.databasePath);
@@ -250,7 +251,8 @@ auto BackendService::ReadBoard(const BoardKey& key, TimePoint now, Read&& read) 
   std::unique_lock lock(stateLock);
   const OrderStatisticIndex& board =
       boards.InsertIfAbsent(key, std::move(loaded), PinnedBoards(now),
-                            static_cast<std::size_t>(options.maxResidentBoards));
+                            static_cast<std::size_t>(options.maxResidentBoards),
+                            static_cast<std::size_t>(options.maxResidentOldEntries));
   return read(board);
 }
 
@@ -258,7 +260,8 @@ OrderStatisticIndex& BackendService::BoardForWrite(const BoardKey& key, Storage&
                                                    TimePoint now) {
   if (OrderStatisticIndex* board = boards.FindMutable(key)) return *board;
   return boards.InsertIfAbsent(key, LoadBoard(storage, key), PinnedBoards(now),
-                               static_cast<std::size_t>(options.maxResidentBoards));
+                               static_cast<std::size_t>(options.maxResidentBoards),
+                               static_cast<std::size_t>(options.maxResidentOldEntries));
 }
 
 Result<int> BackendService::ResolveVersion(const std::optional<int>& requested,

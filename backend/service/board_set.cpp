@@ -39,26 +39,33 @@ OrderStatisticIndex* BoardSet::FindMutable(const BoardKey& key) {
 
 OrderStatisticIndex& BoardSet::InsertIfAbsent(const BoardKey& key, OrderStatisticIndex board,
                                               const std::vector<BoardKey>& pinned,
-                                              std::size_t maxBoards) {
+                                              std::size_t maxBoards, std::size_t maxEntries) {
   auto [it, inserted] = boards.try_emplace(key);
   if (inserted) {
     it->second = std::make_unique<Board>();
     it->second->index = std::move(board);
   }
   it->second->lastUse.store(++useCounter, std::memory_order_relaxed);
-  while (boards.size() > maxBoards) {
+  const auto isPinned = [&](const BoardKey& candidate) {
+    return std::find(pinned.begin(), pinned.end(), candidate) != pinned.end();
+  };
+  // Old days are bounded by their entries as well as their count: one day of a big game can
+  // hold a million players.
+  std::size_t unpinnedEntries = 0;
+  for (const auto& [candidateKey, candidate] : boards) {
+    if (!isPinned(candidateKey)) unpinnedEntries += candidate->index.Size();
+  }
+  while (boards.size() > maxBoards || unpinnedEntries > maxEntries) {
     auto oldest = boards.end();
     for (auto candidate = boards.begin(); candidate != boards.end(); ++candidate) {
-      if (candidate->first == key ||
-          std::find(pinned.begin(), pinned.end(), candidate->first) != pinned.end()) {
-        continue;
-      }
+      if (candidate->first == key || isPinned(candidate->first)) continue;
       if (oldest == boards.end() ||
           candidate->second->lastUse.load() < oldest->second->lastUse.load()) {
         oldest = candidate;
       }
     }
     if (oldest == boards.end()) break;
+    unpinnedEntries -= oldest->second->index.Size();
     boards.erase(oldest);
   }
   return it->second->index;

@@ -34,9 +34,11 @@ class BoardSet {
   // nullptr when the board is not in memory; marks it as just used.
   const OrderStatisticIndex* Find(const BoardKey& key) const;
   OrderStatisticIndex* FindMutable(const BoardKey& key);
-  // Keeps `board` unless one is already there; drops old boards not in `pinned`.
+  // Keeps `board` unless one is already there; drops the least recently used boards not in
+  // `pinned` while there are more than `maxBoards`, or their entries pass `maxEntries`.
   OrderStatisticIndex& InsertIfAbsent(const BoardKey& key, OrderStatisticIndex board,
-                                      const std::vector<BoardKey>& pinned, std::size_t maxBoards);
+                                      const std::vector<BoardKey>& pinned, std::size_t maxBoards,
+                                      std::size_t maxEntries);
   void ErasePlayerEverywhere(std::int64_t playerId);
 
  private:

@@ -38,6 +38,9 @@ struct ServiceOptions {
 
   // Leaderboard versions kept in memory at once (today's and the last ones are always kept).
   int maxResidentBoards = 32;
+  // Entries of the boards of older days kept in memory at once (about 140 bytes each), so a run
+  // of reads of old days cannot fill memory.
+  std::int64_t maxResidentOldEntries = 4'000'000;
   // How often changes made by operator commands in other processes are picked up.
   std::chrono::milliseconds operatorPollInterval = std::chrono::seconds(1);
 };
