@@ -117,22 +117,27 @@ bool PlayfabManager::Login(bool isInitialAttempt) {
   request.createAccount = true;
   request.getAccountInfo = true;
   const int epoch = BeginRequest();
+  const int attempt = ++loginAttempts;
   client->Send(
       std::move(request),
-      [self = engine::Ref<PlayfabManager>(this), epoch](const backend::LoginResult& result) {
+      [self = engine::Ref<PlayfabManager>(this), epoch,
+       attempt](const backend::LoginResult& result) {
         if (PlayfabManager* m = self.Get()) {
-          m->OnLoginSuccess(epoch, result.playerId, result.titleDisplayName);
+          m->OnLoginSuccess(epoch, attempt, result.playerId, result.titleDisplayName);
         }
       },
-      [self = engine::Ref<PlayfabManager>(this), epoch](const backend::BackendFailure& failure) {
-        if (PlayfabManager* m = self.Get()) m->OnLoginFailure(epoch, ErrorOf(failure));
+      [self = engine::Ref<PlayfabManager>(this), epoch,
+       attempt](const backend::BackendFailure& failure) {
+        if (PlayfabManager* m = self.Get()) m->OnLoginFailure(epoch, attempt, ErrorOf(failure));
       });
   return true;
 }
 
-void PlayfabManager::OnLoginSuccess(int epoch, const std::string& playerId,
+void PlayfabManager::OnLoginSuccess(int epoch, int attempt, const std::string& playerId,
                                     const std::optional<std::string>& titleDisplayName) {
-  if (!EndRequest(epoch)) return;
+  // A log-out while the login was on its way ends the session, not the attempt.
+  EndRequest(epoch);
+  if (!isAttemptingToLogIn || attempt != loginAttempts) return;
   spdlog::info("Logged in");
   yourPlayfabID = playerId;
   if (titleDisplayName && *titleDisplayName == " ") {
@@ -143,8 +148,9 @@ void PlayfabManager::OnLoginSuccess(int epoch, const std::string& playerId,
   RequestServerTime(true);
 }
 
-void PlayfabManager::OnLoginFailure(int epoch, const BackendError& error) {
-  if (!EndRequest(epoch)) return;
+void PlayfabManager::OnLoginFailure(int epoch, int attempt, const BackendError& error) {
+  EndRequest(epoch);
+  if (!isAttemptingToLogIn || attempt != loginAttempts) return;
   spdlog::warn("The backend login failed");
   spdlog::error("{}", error.errorReport);
   isAttemptingToLogIn = false;
@@ -173,7 +179,7 @@ int PlayfabManager::RequestServerTime(bool completesLogin) {
         PlayfabManager* m = self.Get();
         if (m == nullptr) return;
         if (completesLogin && m->isAttemptingToLogIn) {
-          if (!m->EndRequest(epoch)) return;
+          m->EndRequest(epoch);
           m->todaysDay = static_cast<int32_t>(ServerTimeOf(result).UnixDayNumber());
           m->getTimeResult = ServerTimeOf(result);
           m->isLoggedIn = true;
@@ -188,8 +194,11 @@ int PlayfabManager::RequestServerTime(bool completesLogin) {
         PlayfabManager* m = self.Get();
         if (m == nullptr) return;
         const BackendError error = ErrorOf(failure);
-        if (epoch != m->loginEpoch) return;
-        m->FailureCallback(error);
+        if (epoch == m->loginEpoch) {
+          m->FailureCallback(error);
+        } else if (!completesLogin) {
+          return;
+        }
         if (completesLogin && m->isAttemptingToLogIn) {
           // The login cannot finish without its first server time: it ends offline, as a
           // failed login does, so nothing waits for it for ever.

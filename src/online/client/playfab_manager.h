@@ -134,9 +134,9 @@ class PlayfabManager : public OnlineSession {
   void Failed(int epoch, const BackendError& error);
   void LogOut(int errorCode);
 
-  void OnLoginSuccess(int epoch, const std::string& playerId,
+  void OnLoginSuccess(int epoch, int attempt, const std::string& playerId,
                       const std::optional<std::string>& titleDisplayName);
-  void OnLoginFailure(int epoch, const BackendError& error);
+  void OnLoginFailure(int epoch, int attempt, const BackendError& error);
   // `completesLogin`: this is the time request that ends a login. Returns the request's number
   // (0 when nothing was sent).
   int RequestServerTime(bool completesLogin);
@@ -155,6 +155,8 @@ class PlayfabManager : public OnlineSession {
   int NewSubmission(GameMode gameMode, int score);
 
   int loginEpoch = 0;
+  // Numbers the logins sent; only the latest may end the attempt, whatever epoch it began in.
+  int loginAttempts = 0;
   int nextTimeRequest = 0;
   std::optional<HeldSubmission> held;
   engine::SubscriptionId heldListener = 0;

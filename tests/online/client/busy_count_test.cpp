@@ -9,6 +9,13 @@
 namespace handhold::test {
 namespace {
 
+// A screen that waits for a page.
+class PageListener : public engine::Component {
+ public:
+  static inline int pagesHeard = 0;
+  void OnPage(std::vector<LeaderboardEntry>, int) { ++pagesHeard; }
+};
+
 class BusyCount : public ::testing::Test {
  protected:
   std::shared_ptr<ScriptedTransport::Script> script = std::make_shared<ScriptedTransport::Script>();
@@ -40,6 +47,17 @@ TEST_F(BusyCount, AnswersOfALoggedOutSessionNeitherCountNorReachAnyone) {
   h.Settle();
   EXPECT_EQ(pages, 1);
   EXPECT_FALSE(h.manager->isProcessing());
+}
+
+TEST_F(BusyCount, ALoginSentJustBeforeALogOutStillEnds) {
+  h.LogIn();
+  script->Fail("leaderboard", 1001);
+  h.manager->GetLeaderboard(false, "InfiniteClimb", 0, 10);
+  ASSERT_TRUE(h.manager->Login(false));
+  h.Settle();
+  EXPECT_EQ(h.loggedOut, std::vector<int>{1001});
+  EXPECT_STREQ(h.manager->LoginState(), "Logged in") << "not left logging in for good";
+  EXPECT_EQ(h.manager->currentlyProcessingRequests, 0);
 }
 
 TEST_F(BusyCount, ATimeWhileOfflineIsKeptButLogsNobodyIn) {
@@ -135,6 +153,19 @@ TEST_F(BusyCount, OfflineAndTutorialScoresAreDroppedAtOnce) {
   EXPECT_EQ(h.settled[0].dropped, "offline");
   EXPECT_EQ(h.settled[1].dropped, "no board for this mode");
   EXPECT_EQ(h.manager->currentlyProcessingRequests, 0);
+}
+
+TEST_F(BusyCount, AnAnswerForAListenerDestroyedMeanwhileReachesNobody) {
+  h.LogIn();
+  PageListener::pagesHeard = 0;
+  auto& gone = h.t.Create("Gone").AddComponent<PageListener>();
+  auto& kept = h.t.Create("Kept").AddComponent<PageListener>();
+  h.manager->PlayfabLeaderboardResponse.Subscribe(&gone, &PageListener::OnPage);
+  h.manager->PlayfabLeaderboardResponse.Subscribe(&kept, &PageListener::OnPage);
+  h.manager->GetLeaderboard(false, "InfiniteClimb", 0, 10);
+  h.t.GetEngine().Destroy(gone.GetObject());
+  h.Settle();
+  EXPECT_EQ(PageListener::pagesHeard, 1);
 }
 
 TEST_F(BusyCount, AnAnswerForADestroyedClientReachesNobody) {
