@@ -16,8 +16,8 @@
 
 #include "backend/server/board_report.h"
 #include "backend/server/command_line.h"
-#include "backend/server/database_lock.h"
 #include "backend/server/database_location.h"
+#include "backend/server/database_lock.h"
 #include "backend/server/http_server.h"
 #include "backend/server/operator_command.h"
 #include "backend/service/backend_service.h"
