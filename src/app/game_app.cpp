@@ -151,7 +151,7 @@ bool GameApp::Start() {
     BackendConnection::Of(*engine_).ConnectInLockstep(
         backend, std::chrono::time_point_cast<std::chrono::milliseconds>(start));
   } else {
-    BackendConnection::Of(*engine_).Connect(backend);
+    BackendConnection::Of(*engine_).Connect(backend, options_.headless);
   }
 
   auto& render = engine_->System<engine::RenderSystem>();

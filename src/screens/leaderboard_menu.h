@@ -29,8 +29,9 @@ class LeaderboardMenu : public UiWidget {
  public:
   static constexpr const char* kEmptyBoardText = "Nobody has climbed this board yet";
 
-  engine::Color nonSelectedTabColour{0.55f, 0.6f, 0.68f, 1};
-  engine::Color SelectedTabColour{1, 0.843f, 0.118f, 1};
+  // Tints of the tab buttons' pictures: the selected one in its own colour, the other dimmed.
+  engine::Color nonSelectedTabColour{0.55f, 0.59f, 0.64f, 1};
+  engine::Color SelectedTabColour{1, 1, 1, 1};
   engine::Ref<engine::UiImage> currentTabPanelImage;
   engine::Ref<engine::UiImage> previousTabPanelImage;
   engine::Ref<engine::SceneObject> loadingPanel;

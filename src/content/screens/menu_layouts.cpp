@@ -226,7 +226,7 @@ void BuildOptions(engine::SceneObject& root) {
   engine::LayoutRect& panel =
       AddPanel(root, "Panel", UiPlacement::At({0.5f, 0.5f}, {0, 0}, {900, 900}));
   engine::SceneObject& p = panel.GetObject();
-  Heading(p, "OPTIONS", 70);
+  Heading(p, "OPTIONS", 105);
   auto& controls = p.AddComponent<VolumeControls>();
   controls.MusicSlider = &AddVolumeSlider(p, "MusicSlider", "MUSIC", 260);
   controls.EffectSlider = &AddVolumeSlider(p, "EffectSlider", "SOUND EFFECTS", 480);
@@ -240,7 +240,7 @@ void BuildCredits(engine::SceneObject& root) {
   engine::LayoutRect& panel =
       AddPanel(root, "Panel", UiPlacement::At({0.5f, 0.5f}, {0, 0}, {900, 1200}));
   engine::SceneObject& p = panel.GetObject();
-  Heading(p, "CREDITS", 70);
+  Heading(p, "CREDITS", 105);
   UiPlacement body = UiPlacement::Fill(0);
   body.anchoredPosition = {0, 10};
   body.sizeDelta = {-120, -480};
@@ -259,7 +259,7 @@ void BuildNameChooser(engine::SceneObject& root) {
   engine::LayoutRect& panel =
       AddPanel(root, "Panel", UiPlacement::At({0.5f, 0.5f}, {0, 0}, {940, 1400}));
   engine::SceneObject& p = panel.GetObject();
-  Heading(p, "PICK A NAME", 70);
+  Heading(p, "PICK A NAME", 105);
   AddText(p, "Hint", FromTop(230, {820, 80}), "Your name on the leaderboards", 42,
           style::kMutedText, engine::HAlign::Centre, false)
       .wrap = false;
@@ -291,7 +291,7 @@ void BuildLeaderboard(engine::SceneObject& root) {
   engine::LayoutRect& panel =
       AddPanel(root, "Panel", UiPlacement::At({0.5f, 0.5f}, {0, 0}, {980, 1640}));
   engine::SceneObject& p = panel.GetObject();
-  menu.ModeTitleText = &Heading(p, "INFINITE CLIMB", 60);
+  menu.ModeTitleText = &Heading(p, "INFINITE CLIMB", 100);
 
   // The two tabs: today's board and the one before.
   auto tab = [&](const char* name, const char* label, float x, bool previous) {
@@ -326,9 +326,13 @@ void BuildLeaderboard(engine::SceneObject& root) {
       text.wrap = false;
       return &text;
     };
-    listing.positionText = label("Position", {0, 0.5f}, 24, 110, engine::HAlign::Left, kRowText);
-    listing.nameText = label("Name", {0, 0.5f}, 140, 540, engine::HAlign::Left, listing.regColour);
-    listing.scoreText = label("Score", {1, 0.5f}, -24, 200, engine::HAlign::Right, kRowText);
+    listing.positionText = label("Position", {0, 0.5f}, 22, 80, engine::HAlign::Left, kRowText);
+    listing.nameText = label("Name", {0, 0.5f}, 96, 540, engine::HAlign::Left, listing.regColour);
+    listing.scoreText = label("Score", {1, 0.5f}, -20, 200, engine::HAlign::Right, kRowText);
+    // Names run to 25 characters: the name is a little smaller than the figures beside it.
+    listing.positionText.Get()->fontSize = 36;
+    listing.nameText.Get()->fontSize = 33;
+    listing.scoreText.Get()->fontSize = 36;
     menu.leaderboardListings.push_back(&listing);
   }
   menu.emptyBoardText = &AddText(rows.GetObject(), "EmptyBoard", FromTop(300, {860, 120}), "", 46,

@@ -12,13 +12,15 @@ BackendConnection& BackendConnection::Of(engine::Engine& engine) {
   return engine.System<BackendConnection>();
 }
 
-void BackendConnection::Connect(const BackendClientConfig& config) {
+void BackendConnection::Connect(const BackendClientConfig& config, bool answersEachTick) {
   lockstepClock_.reset();
+  answersEachTick_ = answersEachTick;
   client_ = MakeBackendClient(config);
 }
 
 void BackendConnection::ConnectInLockstep(BackendClientConfig config, backend::TimePoint start) {
   lockstepStart_ = start;
+  answersEachTick_ = true;
   lockstepClock_ = std::make_shared<backend::ManualClock>(start);
   config.backendUrl.clear();
   config.clock = lockstepClock_;
@@ -27,10 +29,10 @@ void BackendConnection::ConnectInLockstep(BackendClientConfig config, backend::T
 
 void BackendConnection::BeginTick() {
   if (!client_) return;
+  // Every request of the last tick is answered before this one starts; in lockstep the clock
+  // moves on only then, so each request saw the time of the tick that sent it.
+  if (answersEachTick_) client_->WaitForAnswers();
   if (lockstepClock_) {
-    // Every request of the last tick is answered before this one starts; the clock moves on
-    // only then, so each request saw the time of the tick that sent it.
-    client_->WaitForAnswers();
     const auto ticks = static_cast<int64_t>(engine_.GetTime().TickCount());
     lockstepClock_->Set(lockstepStart_ + std::chrono::milliseconds(ticks * 1000 / 60));
   }

@@ -5,7 +5,9 @@
 //
 // Headless runs against the embedded service go in lockstep: the service's clock reads the run's
 // start plus ticks / 60, and every answer is delivered at the start of the tick after its request,
-// so a script meets midnight, and its answers, on the same tick every time.
+// so a script meets midnight, and its answers, on the same tick every time. Headless runs against
+// a backend over HTTP keep real time but still take every answer at the start of the tick after
+// its request: ticks run far faster than a network answers, and a script must find its screens.
 #pragma once
 
 #include <chrono>
@@ -30,7 +32,8 @@ class BackendConnection : public engine::EngineSystem {
   static BackendConnection& Of(engine::Engine& engine);
 
   // Builds the client; the embedded service opens its storage only with the first request.
-  void Connect(const BackendClientConfig& config);
+  // `answersEachTick`: every request of a tick is answered before the next tick starts.
+  void Connect(const BackendClientConfig& config, bool answersEachTick = false);
   // Builds the embedded client in lockstep with the ticks, its clock starting at `start`.
   void ConnectInLockstep(BackendClientConfig config, backend::TimePoint start);
   // Replaces the client (tests hand in their own).
@@ -46,6 +49,7 @@ class BackendConnection : public engine::EngineSystem {
  private:
   engine::Engine& engine_;
   std::unique_ptr<BackendClient> client_;
+  bool answersEachTick_ = false;
   // Set in lockstep only.
   std::shared_ptr<backend::ManualClock> lockstepClock_;
   backend::TimePoint lockstepStart_;

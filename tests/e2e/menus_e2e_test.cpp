@@ -1,0 +1,188 @@
+// The menus through the executable: a fresh install opens on the title with the welcome; online
+// without a name the chooser comes first and its pick lands on the backend and in the save; the
+// leaderboard of a handhold-backend seeded with eight players pages and finds the player's row;
+// the previous tab of a fresh board says nobody has climbed it.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "e2e/backend_server_process.h"
+#include "e2e/game_process.h"
+#include "online/transport/backend_client.h"
+#include "online/transport/http_transport.h"
+
+namespace handhold {
+namespace {
+
+bool Shows(const nlohmann::json& summary, const std::string& label) {
+  for (const auto& shown : summary["ui"]["labels"]) {
+    if (shown == label) return true;
+  }
+  return false;
+}
+
+// One seeded player: logs in with its own id over HTTP, takes a name and stores a score.
+void Seed(const std::string& url, const std::string& customId,
+          const std::optional<std::string>& name, int infiniteScore) {
+  BackendClient client(std::make_unique<HttpTransport>(url));
+  int answers = 0;
+  bool failed = false;
+  auto wait = [&](int expected) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (answers < expected && std::chrono::steady_clock::now() < deadline) {
+      if (client.DeliverPending() == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(answers, expected) << "the backend did not answer";
+    ASSERT_FALSE(failed) << "seeding " << customId << " failed";
+  };
+  auto fail = [&](const backend::BackendFailure&) {
+    failed = true;
+    ++answers;
+  };
+  client.Send(
+      backend::LoginRequest{backend::kHandholdTitleId, customId, true, true},
+      [&](const backend::LoginResult&) { ++answers; }, fail);
+  wait(1);
+  int expected = 1;
+  if (name) {
+    client.Send(
+        backend::UpdateDisplayNameRequest{*name},
+        [&](const backend::UpdateDisplayNameResult&) { ++answers; }, fail);
+    wait(++expected);
+  }
+  client.Send(
+      backend::UpdateStatisticsRequest{{backend::StatisticUpdate{"InfiniteClimb", infiniteScore}}},
+      [&](const backend::UpdateStatisticsResult&) { ++answers; }, fail);
+  wait(++expected);
+}
+
+class Menus : public ::testing::Test {
+ protected:
+  testing::GameRun Play(const std::vector<std::string>& clicks, const std::string& url,
+                        int ticks = 0) {
+    std::ofstream script(game.Dir() / "menu.txt");
+    int tick = 120;
+    for (const std::string& label : clicks) {
+      script << tick << " ui click \"" << label << "\"\n";
+      tick += 120;
+    }
+    script.close();
+    std::vector<std::string> args = {"--size",    "1080x1920",
+                                     "--ticks",   std::to_string(ticks > 0 ? ticks : tick + 60),
+                                     "--backend", url};
+    if (!clicks.empty()) {
+      args.push_back("--input");
+      args.push_back((game.Dir() / "menu.txt").string());
+    }
+    return game.RunHeadless(args);
+  }
+
+  testing::GameProcess game;
+};
+
+TEST_F(Menus, AFreshInstallOpensOnTheTitleWithTheWelcomeOnce) {
+  const std::string offline = fmt::format("http://127.0.0.1:{}", testing::ClosedLoopbackPort());
+  const testing::GameRun first = Play({}, offline, 90);
+  ASSERT_EQ(first.exitCode, 0) << first.output;
+  EXPECT_EQ(first.summary["scene"], "MainMenuScene");
+  EXPECT_EQ(first.summary["ui"]["widgetsShown"], nlohmann::json::array({"MainMenu"}));
+  EXPECT_TRUE(Shows(first.summary, "WELCOME!"));
+  EXPECT_TRUE(Shows(first.summary, "RECONNECT")) << "offline, the reconnect button is up";
+  EXPECT_EQ(first.summary["playerData"]["introMessageShown"], true);
+
+  const testing::GameRun second = Play({}, offline, 90);
+  EXPECT_TRUE(Shows(second.summary, "INFINITE CLIMB"));
+  EXPECT_FALSE(Shows(second.summary, "WELCOME!"));
+}
+
+TEST_F(Menus, OnlineWithoutANameTheChooserComesFirstAndItsPickIsKept) {
+  const auto server = std::make_unique<testing::BackendServerProcess>(game.Dir() / "server.db");
+  ASSERT_FALSE(server->Url().empty()) << "handhold-backend did not start";
+  const testing::GameRun chooser = Play({}, server->Url(), 90);
+  ASSERT_EQ(chooser.summary["ui"]["widgetsShown"], nlohmann::json::array({"PlayfabNameChooser"}))
+      << chooser.output;
+
+  const testing::GameRun named = Play({"CONFIRM"}, server->Url());
+  ASSERT_EQ(named.exitCode, 0) << named.output;
+  const std::string name = named.summary["playerData"]["playerName"];
+  EXPECT_NE(name, "Unnamed Climber");
+  EXPECT_NE(name.find(" Climbing "), std::string::npos) << name;
+  EXPECT_EQ(named.summary["online"]["displayName"], name);
+  EXPECT_EQ(named.summary["ui"]["currentWidget"], "MainMenu");
+
+  // The next launch gets the name back from the backend and goes straight to the title.
+  const testing::GameRun again = Play({}, server->Url(), 90);
+  EXPECT_EQ(again.summary["online"]["displayName"], name);
+  EXPECT_EQ(again.summary["ui"]["widgetsShown"], nlohmann::json::array({"MainMenu"}));
+}
+
+TEST_F(Menus, TheLeaderboardPagesAndFindsThePlayersRow) {
+  const auto server = std::make_unique<testing::BackendServerProcess>(game.Dir() / "server.db");
+  ASSERT_FALSE(server->Url().empty()) << "handhold-backend did not start";
+  // The game's own account first, named through the chooser.
+  const testing::GameRun named = Play({"CONFIRM"}, server->Url());
+  ASSERT_EQ(named.exitCode, 0) << named.output;
+  std::string deviceId;
+  std::ifstream(game.Dir() / "data" / "device_id") >> deviceId;
+  ASSERT_FALSE(deviceId.empty());
+  for (int i = 0; i < 8; ++i) {
+    Seed(server->Url(), fmt::format("seed-player-{}", i), fmt::format("Seed Climber {}", i + 1),
+         10000 - 1000 * i);
+  }
+  // The player is ninth, with 150.0 m.
+  Seed(server->Url(), deviceId, std::nullopt, 1500);
+
+  const testing::GameRun top = Play({"BOARDS"}, server->Url());
+  const nlohmann::json& board = top.summary["leaderboard"];
+  ASSERT_EQ(board["rows"].size(), 6u) << top.summary.dump(1);
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_EQ(board["rows"][i]["position"], std::to_string(i + 1));
+    EXPECT_EQ(board["rows"][i]["name"], fmt::format("Seed Climber {}", i + 1));
+  }
+  EXPECT_EQ(board["rows"][0]["score"], "1,000.0");
+  EXPECT_EQ(board["reachedBottom"], false);
+  EXPECT_EQ(board["tab"], "current");
+
+  const testing::GameRun down = Play({"BOARDS", "DOWN"}, server->Url());
+  const nlohmann::json& next = down.summary["leaderboard"];
+  EXPECT_EQ(next["firstPosition"], 6);
+  EXPECT_EQ(next["reachedBottom"], true);
+  EXPECT_EQ(next["rows"][0]["position"], "7");
+  EXPECT_EQ(next["rows"][2]["position"], "9");
+  EXPECT_EQ(next["rows"][2]["player"], true);
+  EXPECT_EQ(next["rows"][3]["name"], "");
+
+  const testing::GameRun you = Play({"BOARDS", "YOU"}, server->Url());
+  const nlohmann::json& mine = you.summary["leaderboard"];
+  bool found = false;
+  for (const auto& row : mine["rows"]) {
+    if (row["player"] == true) {
+      found = true;
+      EXPECT_EQ(row["position"], "9");
+      EXPECT_EQ(row["name"], named.summary["playerData"]["playerName"]);
+      EXPECT_EQ(row["score"], "150.0");
+    }
+  }
+  EXPECT_TRUE(found) << mine.dump(1);
+}
+
+TEST_F(Menus, ThePreviousTabOfAFreshBoardSaysNobodyClimbedIt) {
+  const auto server = std::make_unique<testing::BackendServerProcess>(game.Dir() / "server.db");
+  ASSERT_FALSE(server->Url().empty()) << "handhold-backend did not start";
+  ASSERT_EQ(Play({"CONFIRM"}, server->Url()).exitCode, 0);
+  const testing::GameRun run = Play({"BOARDS", "PREVIOUS"}, server->Url());
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(run.summary["leaderboard"]["tab"], "previous");
+  EXPECT_EQ(run.summary["leaderboard"]["loading"], false);
+  EXPECT_TRUE(Shows(run.summary, "Nobody has climbed this board yet")) << run.summary["ui"].dump(1);
+}
+
+}  // namespace
+}  // namespace handhold
