@@ -93,6 +93,10 @@ class GameManager : public RunState {
   // developer aids, the day changed, a refusal). newHighScore is final when this is raised; the
   // end-of-run screens take the best and the retry text from it.
   engine::Event<ScoreSubmission> RunScoreSettled;
+  // Whether the last run's score is still on its way to the board.
+  bool RunScorePending() const { return pendingSubmission >= 0; }
+  // Whether the server's day check found that the last run crossed its midnight.
+  bool RunCrossedServerDay() const { return runCrossedServerDay; }
   // The date the current run was seeded from.
   DateTime RunDate() const { return runDate; }
 
@@ -122,6 +126,7 @@ class GameManager : public RunState {
   int pendingSubmission = -1;
   int pendingBest = -1;
   engine::SubscriptionId timeCheckListener = 0;
+  bool runCrossedServerDay = false;
 };
 
 }  // namespace handhold

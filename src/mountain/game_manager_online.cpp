@@ -32,6 +32,7 @@ std::string Joined(const std::vector<std::string>& parts) {
 void GameManager::SubmitRunScore(bool fixedHeightGameComplete) {
   PlayfabManager* online = PlayfabManager::instance.Get();
   const GameMode mode = CurrentMode();
+  runCrossedServerDay = false;
   // A timed climb lost by death has no score.
   if (online == nullptr || mode == GameMode::Tutorial) return;
   if (mode == GameMode::FixedHeight && !fixedHeightGameComplete) return;
@@ -111,6 +112,7 @@ void GameManager::SubmitScoreTimeCheckResult(bool daySame) {
   }
   timeCheckListener = 0;
   if (daySame) return;
+  runCrossedServerDay = true;
   Main::ShowSimpleMessage("DAY CHANGED!",
                           "The day has changed since you started your climb, so sadly this score "
                           "is invalid for the new day's leaderboard.",

@@ -19,20 +19,26 @@ void FixedHeightGameCompleteUI::Initialise() {
     text->text = HudTimeText(gm != nullptr ? gm->gameOverTimeTaken : 0);
   }
   FillCoins();
-  if (ResultScreenBackend::LoggedIn()) {
-    if (ResultScreenBackend::Busy()) WaitForDayCheck();
-    const bool newBest = gm != nullptr && gm->newHighScore;
-    if (ResultScreenBackend::BestScore() != 0 && !newBest) {
-      ShowBest(" s");
-    } else {
-      SetPanel(currentBestPanel, false);
-      SetPanel(newHighScorePanel, true);
-    }
-  } else {
+  if (ResultScreenBackend::LoggedIn()) FollowTheRunsScore();
+  FillBestPanels();
+  if (Main* main = Main::instance.Get()) main->coinBoostActive = false;
+}
+
+void FixedHeightGameCompleteUI::FillBestPanels() {
+  if (!ResultScreenBackend::LoggedIn()) {
     SetPanel(currentBestPanel, false);
     SetPanel(newHighScorePanel, false);
+    return;
   }
-  if (Main* main = Main::instance.Get()) main->coinBoostActive = false;
+  const GameManager* gm = gameManager.Get();
+  const bool newBest = gm != nullptr && gm->newHighScore;
+  if (ResultScreenBackend::BestScore() != 0 && !newBest) {
+    SetPanel(newHighScorePanel, false);
+    ShowBest(" s");
+  } else {
+    SetPanel(currentBestPanel, false);
+    SetPanel(newHighScorePanel, true);
+  }
 }
 
 }  // namespace handhold

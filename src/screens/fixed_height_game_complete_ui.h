@@ -14,6 +14,7 @@ class FixedHeightGameCompleteUI : public ResultScreen {
   void Initialise() override;
 
  protected:
+  void FillBestPanels() override;
   UiWidgetType OwnType() const override { return UiWidgetType::FixedHeightGameComplete; }
 };
 

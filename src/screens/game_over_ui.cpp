@@ -16,39 +16,39 @@ void GameOverUI::Initialise() {
   FillCoins();
   SetPanel(newHighScorePanel, false);
   Main* main = Main::instance.Get();
-  const GameMode mode = main != nullptr ? main->currentGameMode : GameMode::Infinite;
-  const bool loggedIn = ResultScreenBackend::LoggedIn();
-  if (mode == GameMode::FixedHeight) {
-    SetPanel(heightRemainingPanel, true);
+  const bool timed = main != nullptr && main->currentGameMode == GameMode::FixedHeight;
+  SetPanel(heightRemainingPanel, timed);
+  if (timed) {
     if (engine::UiText* text = heightRemainingText.Get()) {
       text->text = HudRemainingText(gm != nullptr ? gm->gameOverHeightRemaining : 0);
     }
-    if (loggedIn) {
-      if (ResultScreenBackend::Busy()) WaitForDayCheck();
-      if (ResultScreenBackend::BestScore() != 0) {
-        ShowBest(" s");
-      } else {
-        SetPanel(currentBestPanel, false);
-      }
-    }
-  } else {
-    SetPanel(heightRemainingPanel, false);
-    if (loggedIn) {
-      // The run controller has just submitted the score.
-      WaitForDayCheck();
-      if (gm != nullptr && gm->newHighScore) {
-        SetPanel(newHighScorePanel, true);
-        SetPanel(currentBestPanel, false);
-      } else {
-        ShowBest(" m");
-      }
-    }
   }
-  if (!loggedIn) {
+  // A lost timed climb submits nothing, so there is no day check to wait for.
+  if (ResultScreenBackend::LoggedIn() && !timed) FollowTheRunsScore();
+  FillBestPanels();
+  if (main != nullptr) main->coinBoostActive = false;
+}
+
+void GameOverUI::FillBestPanels() {
+  if (!ResultScreenBackend::LoggedIn()) {
     SetPanel(currentBestPanel, false);
     SetPanel(newHighScorePanel, false);
+    return;
   }
-  if (main != nullptr) main->coinBoostActive = false;
+  const Main* main = Main::instance.Get();
+  const GameManager* gm = gameManager.Get();
+  if (main != nullptr && main->currentGameMode == GameMode::FixedHeight) {
+    if (ResultScreenBackend::BestScore() != 0) {
+      ShowBest(" s");
+    } else {
+      SetPanel(currentBestPanel, false);
+    }
+  } else if (gm != nullptr && gm->newHighScore) {
+    SetPanel(newHighScorePanel, true);
+    SetPanel(currentBestPanel, false);
+  } else {
+    ShowBest(" m");
+  }
 }
 
 }  // namespace handhold

@@ -15,6 +15,7 @@ class GameOverUI : public ResultScreen {
   void Initialise() override;
 
  protected:
+  void FillBestPanels() override;
   UiWidgetType OwnType() const override { return UiWidgetType::GameOver; }
 };
 

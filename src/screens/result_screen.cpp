@@ -42,16 +42,34 @@ void ResultScreen::ShowBest(const char* unit) {
   }
 }
 
-void ResultScreen::WaitForDayCheck() {
+void ResultScreen::FollowTheRunsScore() {
+  GameManager* gm = gameManager.Get();
+  if (gm == nullptr) return;
+  if (!gm->RunScorePending()) {
+    SetRetryButtonText(!gm->RunCrossedServerDay());
+    return;
+  }
+  waitingForDayCheck = true;
   if (engine::UiText* text = retryButtonText.Get()) text->text = kWaitingText;
   ResultScreenBackend::ListenForDayCheck(*this,
                                          [self = engine::Ref<ResultScreen>(this)](bool sameDay) {
                                            if (ResultScreen* screen = self.Get())
                                              screen->SetRetryButtonText(sameDay);
                                          });
+  gm->RunScoreSettled.UnsubscribeAll(*this);
+  gm->RunScoreSettled.Subscribe(*this, [self = engine::Ref<ResultScreen>(this)](ScoreSubmission) {
+    ResultScreen* screen = self.Get();
+    if (screen == nullptr) return;
+    if (GameManager* manager = gameManager.Get()) manager->RunScoreSettled.UnsubscribeAll(*screen);
+    // A score dropped before its day check (abandoned, logged out) answers none: the day was not
+    // found changed, so the retry reads as usual.
+    if (screen->waitingForDayCheck) screen->SetRetryButtonText(true);
+    screen->FillBestPanels();
+  });
 }
 
 void ResultScreen::SetRetryButtonText(bool sameDay) {
+  waitingForDayCheck = false;
   ResultScreenBackend::StopListeningForDayCheck(*this);
   if (engine::UiText* text = retryButtonText.Get()) {
     text->text = sameDay ? kRetryText : kNewMountainText;
@@ -69,16 +87,18 @@ void ResultScreen::RetryButton() {
 }
 
 void ResultScreen::StartNewGame() {
-  if (ResultScreenBackend::LoggedIn()) {
-    if (ResultScreenBackend::Busy()) return;
-    ResultScreenBackend::SeedFromServerTime();
-  }
+  if (ResultScreenBackend::LoggedIn() && ResultScreenBackend::Busy()) return;
   const Main* main = Main::instance.Get();
   Main::SetRandomiserSeedOffset(
       GameModeName(main != nullptr ? main->currentGameMode : GameMode::Infinite));
   if (UiManager* ui = UiManager::instance.Get()) ui->HideUI(OwnType(), false, false);
-  if (PauseManager* pause = Main::pauseManager.Get()) pause->HardUnpauseGame(false);
-  if (GameManager* gm = gameManager.Get()) gm->StartNewGame();
+  // The run controller seeds the retry from the run's date (the server's last time when logged
+  // in), takes that day's summit for a timed climb, lifts the pauses and starts the run.
+  if (GameManager* gm = gameManager.Get()) {
+    gm->RetryRun();
+  } else if (PauseManager* pause = Main::pauseManager.Get()) {
+    pause->HardUnpauseGame(false);
+  }
 }
 
 void ResultScreen::QuitButton() {

@@ -49,8 +49,17 @@ class ResultScreen : public UiWidget {
   // Fills the coins and the coins-boosted label (then clears the boost flag's effect later).
   void FillCoins();
   void ShowBest(const char* unit);
-  void WaitForDayCheck();
+  // The best and new-best panels from what the backend knows now.
+  virtual void FillBestPanels() = 0;
+  // Logged in: while the run's score is on its way the retry reads "..." until the day check
+  // answers, and the best panels are filled again once the board has answered (a new best counts
+  // only once stored, which is after the screen has filled). A score already settled, or none
+  // sent, sets the retry text at once.
+  void FollowTheRunsScore();
   static void SetPanel(const engine::Ref<engine::SceneObject>& panel, bool shown);
+
+ private:
+  bool waitingForDayCheck = false;
 };
 
 }  // namespace handhold

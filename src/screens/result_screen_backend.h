@@ -1,7 +1,7 @@
 // What the end-of-run screens ask of the online client, in one place: whether the player is
-// logged in and the client busy, the best score it knows, listening for the day check of the
-// score just submitted, and seeding the next run from the server's time. Offline every answer is
-// "not logged in", so the screens take their offline branches.
+// logged in and the client busy, the best score it knows, and listening for the day check of the
+// score just submitted. With no client every answer is "not logged in", so the screens take their
+// offline branches.
 #pragma once
 
 #include <functional>
@@ -17,11 +17,10 @@ struct ResultScreenBackend {
   static int BestScore();
   // Best scores are shown divided by ten.
   static bool DivideScoresBy10();
-  // Calls onResult(sameDay) once, when the submission's day check answers; bound to owner.
+  // Calls onResult(sameDay) when the submission's day check answers, until StopListening; bound
+  // to owner, so a screen destroyed meanwhile hears nothing. One listener per owner.
   static void ListenForDayCheck(engine::Component& owner, std::function<void(bool)> onResult);
   static void StopListeningForDayCheck(engine::Component& owner);
-  // The generators' base seed from the server time the client fetched last.
-  static void SeedFromServerTime();
 };
 
 }  // namespace handhold

@@ -7,10 +7,13 @@
 #include "core/developer_aids.h"
 #include "core/main.h"
 #include "engine/platform/iso8601.h"
+#include "engine/ui/ui_text.h"
 #include "game_scene_fixture.h"
 #include "online/client/playfab_manager.h"
 #include "online/client/scripted_transport.h"
 #include "online/connection/backend_connection.h"
+#include "screens/fixed_height_game_complete_ui.h"
+#include "screens/game_over_ui.h"
 
 namespace handhold {
 namespace {
@@ -157,6 +160,51 @@ TEST_F(RunScore, AScoreAfterMidnightShowsDayChangedAndARetryClimbsTheNewDaysMoun
   Summit(90);
   gm->RetryRun();
   EXPECT_EQ(GameManager::mountainHeight, 300);
+}
+
+// The result screens while logged in: the best the backend knows, a new best, and the retry text
+// that follows the submission's day check; a retry from the screen climbs the new day's mountain.
+TEST_F(RunScore, TheResultScreensShowTheBackendsBestAndTheDayCheckOnTheRetryText) {
+  auto shown = [](const engine::Ref<engine::SceneObject>& panel) {
+    return panel && panel->ActiveSelf();
+  };
+  Start("Infinite");
+  online->yourBestScore = 2000;
+  DieAt(112.4f);
+  GameOverUI* over = t.GetEngine().FindComponent<GameOverUI>();
+  ASSERT_NE(over, nullptr);
+  EXPECT_EQ(over->retryButtonText->text, "RETRY THE CLIMB");
+  EXPECT_TRUE(shown(over->currentBestPanel));
+  EXPECT_EQ(over->currentBestText->text, "200.0 m");
+  EXPECT_FALSE(shown(over->newHighScorePanel));
+
+  t.StepSeconds(1);  // the screen's show transition
+  over->RetryButton();
+  ASSERT_TRUE(gm->gameActive) << "the retry starts the next run";
+  DieAt(250.0f);
+  EXPECT_TRUE(shown(over->newHighScorePanel));
+  EXPECT_FALSE(shown(over->currentBestPanel));
+
+  // The server's midnight passes during the next run: the score is dropped, the retry says so.
+  t.StepSeconds(1);
+  over->RetryButton();
+  script->SetTime("2026-03-05T00:00:05Z");
+  DieAt(10.0f);
+  EXPECT_EQ(over->retryButtonText->text, "ATTEMPT THE NEW MOUNTAIN");
+  t.StepSeconds(1);
+  over->RetryButton();
+  EXPECT_EQ(Main::GetRandomiserBaseSeed(),
+            Main::GetBaseSeedFromDate(DateTime::FromCivil(2026, 3, 5, 0, 0, 5)));
+}
+
+TEST_F(RunScore, AFirstTimedSummitShowsANewBestOnTheCompletionScreen) {
+  Start("FixedHeight", 360);
+  Summit(90);
+  FixedHeightGameCompleteUI* done = t.GetEngine().FindComponent<FixedHeightGameCompleteUI>();
+  ASSERT_NE(done, nullptr);
+  EXPECT_TRUE(done->newHighScorePanel->ActiveSelf());
+  EXPECT_FALSE(done->currentBestPanel->ActiveSelf());
+  EXPECT_EQ(done->retryButtonText->text, "RETRY THE CLIMB");
 }
 
 }  // namespace
