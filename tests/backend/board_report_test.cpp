@@ -72,6 +72,9 @@ TEST_P(BoardReport, PrintsTheTopRowsAndAPlayersRowOfTheDay) {
 TEST_P(BoardReport, NeverWritesAndRefusesWhatItCannotRead) {
   auto sam = LoggedIn("sam-device", "Summit Sam");
   ASSERT_TRUE(sam->Submit(kTimedClimbFixed, -833).Ok());
+  // The player's transport shares the service: close both, so nothing writes the file any more
+  // once its time is taken.
+  sam.reset();
   Stop();
   const auto before = std::filesystem::last_write_time(Db());
   const auto size = std::filesystem::file_size(Db());
