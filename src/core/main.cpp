@@ -26,6 +26,11 @@ engine::Ref<PauseManager> Main::pauseManager;
 engine::Ref<OnlineSession> Main::playfabManager;
 engine::Ref<MessageQueue> Main::messageSystem;
 
+engine::Event<>& Main::PlayerDataReset() {
+  static engine::Event<> playerDataReset;
+  return playerDataReset;
+}
+
 engine::Event<>& Main::ClearAllUI() {
   static engine::Event<> clearAllUI;
   return clearAllUI;
@@ -160,7 +165,7 @@ void Main::LoadPlayerData() {
 
 void Main::ResetPlayerData() {
   playerData = PlayerData{};
-  // The customisation catalogue lengthens the unlock lists here once it exists.
+  PlayerDataReset().Raise();
   SavePlayerData();
 }
 

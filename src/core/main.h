@@ -53,6 +53,9 @@ class Main : public engine::Component {
   // Raised once the cover has closed over the old scene, before the next one loads: the widget
   // manager of the scene being left destroys every managed screen (UiManager::ClearAllUI).
   static engine::Event<>& ClearAllUI();
+  // Raised by ResetPlayerData on the fresh record before it is written: the customisation
+  // catalogue lengthens its unlock lists.
+  static engine::Event<>& PlayerDataReset();
 
   // The mixer whose "musicVolume" and "effectVolume" set the two volumes; assigned in the
   // template (the engine's audio system owns it and outlives every object).

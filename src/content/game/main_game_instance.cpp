@@ -1,13 +1,16 @@
 #include "content/game/main_game_instance.h"
 
 #include "audio/game_audio.h"
+#include "climber/climber_look_wearer.h"
 #include "content/audio/sound_bank.h"
+#include "content/game/customisation_catalogue.h"
 #include "content/game/game_sounds.h"
 #include "content/screens/popup_templates.h"
 #include "core/loading_cover_view.h"
 #include "core/loading_screen.h"
 #include "core/main.h"
 #include "core/pause_manager.h"
+#include "customisation/customisation_system.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/engine.h"
 #include "online/client/playfab_manager.h"
@@ -25,6 +28,10 @@ void RegisterMainGameInstance(engine::Engine& engine) {
     root.AddComponent<Main>().audioMixer = &engine::AudioSystem::Of(e).Mixer();
     root.AddComponent<PauseManager>();
     root.AddComponent<SimpleMessageSystem>();
+    // The catalogue wakes after Main, whose save it lengthens; the wearer keeps the climber's
+    // look in step with it, so a run started straight into the game scene wears the saved choice.
+    AuthorCustomisationCatalogue(root.AddComponent<CustomisationSystem>());
+    root.AddComponent<ClimberLookWearer>();
     engine::SceneObject& cover = e.CreateObject("LoadingCover", &root);
     cover.AddComponent<LoadingScreen>();
     cover.AddComponent<LoadingCoverView>();
