@@ -10,6 +10,7 @@ void BodyAccessory::SetupAccessroy(BodyAccessoryType accessoryToUse) {
   engine::SpriteRenderer* renderer = myRendy.Get();
   if (renderer == nullptr) return;
   const int index = static_cast<int>(accessoryToUse);
+  worn = accessoryToUse;
   renderer->SetEnabled(accessoryToUse != BodyAccessoryType::None);
   if (index < 0 || index >= kBodyAccessoryTypeCount) return;
   accessorySprites[static_cast<size_t>(index)].ApplyTo(*renderer);

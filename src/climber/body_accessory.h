@@ -24,6 +24,9 @@ class BodyAccessory : public engine::Component {
   // Where each kind sits relative to the climber's body, same indexing.
   std::array<engine::Vec3, kBodyAccessoryTypeCount> accessoryOffsets{};
 
+  // The kind shown now.
+  BodyAccessoryType worn = BodyAccessoryType::None;
+
   // Shows the accessory of that kind (None hides the renderer).
   void SetupAccessroy(BodyAccessoryType accessoryToUse);
 };

@@ -23,4 +23,13 @@ enum class BodyAccessoryType {
 // Members of BodyAccessoryType, None included.
 inline constexpr int kBodyAccessoryTypeCount = 13;
 
+// The member's name as the code spells it ("Glasses"); "None" for a value outside the type.
+inline const char* BodyAccessoryTypeName(BodyAccessoryType type) {
+  constexpr const char* kNames[kBodyAccessoryTypeCount] = {
+      "None",   "Hair1", "Hair2", "Hair3", "Hair4",     "Hair5",  "Beard1",
+      "Beard2", "Hat1",  "Hat2",  "Bow",   "Sideburns", "Glasses"};
+  const int index = static_cast<int>(type);
+  return index >= 0 && index < kBodyAccessoryTypeCount ? kNames[index] : "None";
+}
+
 }  // namespace handhold

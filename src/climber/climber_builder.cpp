@@ -148,6 +148,12 @@ Hand& AddHand(engine::Engine& engine, engine::SceneObject& root, const char* nam
 
 }  // namespace
 
+engine::Vec2 AccessoryOffset(BodyAccessoryType type) {
+  const int index = static_cast<int>(type);
+  if (index < 0 || index >= kBodyAccessoryTypeCount) return {0, 0};
+  return kAccessories[static_cast<size_t>(index)].offset;
+}
+
 PlayerCharacter& BuildClimber(engine::Engine& engine, engine::SceneObject* parent) {
   engine::ArtService& art = engine::ArtService::Of(engine);
   // The customisation screen picks the hand style; until it has, the climber wears the classic.

@@ -7,6 +7,7 @@
 //   climber.gameManager = this;
 #pragma once
 
+#include "climber/body_accessory_type.h"
 #include "engine/core/vec2.h"
 
 namespace engine {
@@ -34,6 +35,10 @@ struct ClimberLayout {
   static constexpr int kAccessoryOrder = 23;
   static constexpr int kHandOrder = 24;
 };
+
+// Where an accessory of that kind sits, from the torso's centre (the customise screen's figure
+// places it the same way).
+engine::Vec2 AccessoryOffset(BodyAccessoryType type);
 
 // Builds the climber as a root of the active scene (or under parent), awake and wired.
 PlayerCharacter& BuildClimber(engine::Engine& engine, engine::SceneObject* parent = nullptr);

@@ -1,6 +1,7 @@
 // ClimberLookWearer: on the root object beside the customisation catalogue, it keeps the
 // game-wide appearance values the climber reads when a run builds it (PlayerCharacter's skin
-// colour and accessory, Hand's clasped and open pictures) in step with the player's choice.
+// colour and accessory, Hand's clasped and open pictures) and the customise screen's figure
+// (CustomisationPlayerCharacter) in step with the player's choice.
 #pragma once
 
 #include "customisation/customisation_system.h"

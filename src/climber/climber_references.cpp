@@ -1,5 +1,6 @@
 #include "climber/climber_references.h"
 
+#include "climber/customisation_player_character.h"
 #include "climber/hand.h"
 #include "climber/player_character.h"
 
@@ -13,6 +14,10 @@ void ResetClimberReferences() {
   // Empty pictures: the next climber built takes the classic style.
   Hand::claspSprite = {};
   Hand::openSprite = {};
+  CustomisationPlayerCharacter::skinColour = PlayerCharacter::kDefaultSkinColour;
+  CustomisationPlayerCharacter::accessoryType = PlayerCharacter::kDefaultAccessoryType;
+  CustomisationPlayerCharacter::openHand = {};
+  CustomisationPlayerCharacter::closedHand = {};
 }
 
 }  // namespace handhold

@@ -41,6 +41,17 @@ void CustomisationSystem::Awake() {
   // A fresh record (Main::ResetPlayerData) needs the catalogue's lengths too.
   Main::PlayerDataReset().Subscribe(this, &CustomisationSystem::EnsureSaveDataHasAllUnlocks);
   EnsureSaveDataHasAllUnlocks();
+  // A saved choice that cannot be worn (outside the catalogue, or locked) becomes item 0 once,
+  // here, with its log line; it is written with the next save.
+  if (PlayerData* data = SaveData()) {
+    data->selectedSkinColour =
+        UsableChoice(data->selectedSkinColour, static_cast<int>(skinColours.size()),
+                     CurrencyAndUnlocks::kSkinCategory, "skin colour");
+    data->selectedAccessory = UsableChoice(data->selectedAccessory, kAccessoryCount,
+                                           CurrencyAndUnlocks::kAccessoryCategory, "accessory");
+    data->selectedHand = UsableChoice(data->selectedHand, static_cast<int>(openHands.size()),
+                                      CurrencyAndUnlocks::kHandCategory, "hand style");
+  }
   LookChosen.Raise(CurrentLook());
 }
 

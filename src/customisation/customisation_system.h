@@ -52,6 +52,10 @@ class CustomisationSystem : public engine::Component {
   std::vector<int> handCosts;
   std::vector<int> skinColourCosts;
   std::vector<int> accessoryCosts = std::vector<int>(kAccessoryCount, 0);
+  // Short names the customise screen shows under each item; an item past the end has none.
+  std::vector<std::string> accessoryNames;
+  std::vector<std::string> handNames;
+  std::vector<std::string> skinColourNames;
 
   // The look to wear, raised at start-up and after every choice.
   engine::Event<const ClimberLook&> LookChosen;

@@ -134,9 +134,9 @@ TEST_F(CustomisationSystemTest, ASavedChoiceOutsideTheCatalogueOrStillLockedWear
   EXPECT_TRUE(t.Log().Contains(spdlog::level::warn, "accessory 40 is not in the catalogue"));
   EXPECT_TRUE(t.Log().Contains(spdlog::level::warn, "hand style 2 is still locked"));
 
-  // Bought, the same choice is worn.
-  CurrencyAndUnlocks::UnlockItem(2, CurrencyAndUnlocks::kHandCategory);
-  EXPECT_EQ(catalogue->CurrentLook().openHand.name, "open2");
+  EXPECT_EQ(main->playerData.selectedAccessory, 0);
+  EXPECT_EQ(main->playerData.selectedHand, 0);
+  EXPECT_EQ(main->playerData.selectedSkinColour, 3);
 }
 
 TEST_F(CustomisationSystemTest, ChoosingSavesAtOnceAndAnnouncesTheLook) {

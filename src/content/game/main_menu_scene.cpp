@@ -2,6 +2,7 @@
 
 #include "content/game/game_scene.h"
 #include "content/game/game_scene_layout.h"
+#include "content/screens/customise_layout.h"
 #include "content/screens/menu_layouts.h"
 #include "content/screens/ui_root.h"
 #include "core/main.h"
@@ -16,6 +17,7 @@ namespace handhold {
 
 void RegisterMainMenuContent(engine::Engine& engine) {
   RegisterMenuScreens(engine);
+  RegisterCustomiseScreen(engine);
   engine.Scenes().Register(Main::kMainMenuScene, BuildMainMenuScene);
 }
 
