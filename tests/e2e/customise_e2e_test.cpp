@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "core/player_data_format.h"
+#include "e2e/backend_server_process.h"
 #include "e2e/game_process.h"
 
 namespace handhold::testing {
@@ -29,16 +32,19 @@ TEST(CustomiseE2E, BoughtAndChosenLooksAreSavedAndWornByTheNextRun) {
   WriteSave(game, data);
   const auto script = game.Dir() / "customise.txt";
   // Glasses cost 70 and mint skin 45: a tap on the price asks, BUY pays, the name chooses.
-  std::ofstream(script) << "60 ui click \"CLIMBER\"\n"
-                           "100 ui click \"70\"\n"
-                           "110 ui click \"BUY\"\n"
-                           "130 ui click \"GLASSES\"\n"
-                           "150 ui click \"45\"\n"
-                           "160 ui click \"BUY\"\n"
-                           "180 ui click \"MINT\"\n"
-                           "200 ui click \"BACK\"\n"
-                           "240 ui click \"TUTORIAL\"\n";
-  GameRun run = game.RunHeadless({"--input", script.string(), "--ticks", "420"});
+  std::ofstream(script) << "120 ui click \"CLIMBER\"\n"
+                           "180 ui click \"70\"\n"
+                           "200 ui click \"BUY\"\n"
+                           "240 ui click \"GLASSES\"\n"
+                           "280 ui click \"45\"\n"
+                           "300 ui click \"BUY\"\n"
+                           "340 ui click \"MINT\"\n"
+                           "380 ui click \"BACK\"\n"
+                           "440 ui click \"TUTORIAL\"\n";
+  // Offline: the title comes up at once, without the name chooser of a logged-in player.
+  const std::string offline = fmt::format("http://127.0.0.1:{}", ClosedLoopbackPort());
+  GameRun run =
+      game.RunHeadless({"--backend", offline, "--input", script.string(), "--ticks", "620"});
   ASSERT_EQ(run.exitCode, 0) << run.output;
   const nlohmann::json& saved = run.summary["playerData"];
   EXPECT_EQ(saved.value("currency", 0), 200 - 70 - 45) << saved.dump(1);
