@@ -29,8 +29,8 @@ namespace style = screen_style;
 using engine::Vec2;
 
 constexpr const char* kOptionTemplate = "CustomisationOption";
-constexpr float kCell = 136;
-constexpr float kCellGap = 12;
+constexpr float kCell = 128;
+constexpr float kCellGap = 10;
 constexpr int kColumns = 7;
 // The preview figure: canvas units per world unit of the climber's pictures.
 constexpr float kFigureScale = 130;
@@ -54,7 +54,7 @@ void BuildOption(engine::SceneObject& root) {
   iconImage.preserveAspect = true;
   option.icon = &iconImage;
   engine::UiText& name = AddText(root, "Name", UiPlacement::At({0.5f, 0}, {0, 22}, {kCell, 36}), "",
-                                 26, style::kText, engine::HAlign::Centre, true, 3);
+                                 24, style::kText, engine::HAlign::Centre, true, 3);
   name.wrap = false;
   option.nameText = &name;
   engine::LayoutRect& mark = AddRect(root, "Selected", UiPlacement::Fill(-5));
@@ -86,7 +86,7 @@ void BuildOption(engine::SceneObject& root) {
   unlocker.confirmationPrompt = &prompt.GetObject();
   prompt.GetObject().SetActive(false);
   engine::UiText& poor = AddText(c, "NotEnough", UiPlacement::At({0.5f, 1}, {0, -22}, {kCell, 36}),
-                                 "NEED COINS", 24, style::kBad, engine::HAlign::Centre, true, 3);
+                                 "NEED COINS", 20, style::kBad, engine::HAlign::Centre, true, 3);
   poor.wrap = false;
   unlocker.notEnoughMoneyPanel = &poor.GetObject();
   poor.GetObject().SetActive(false);
