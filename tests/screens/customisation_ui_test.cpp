@@ -16,6 +16,7 @@
 #include "customisation/selectible_option.h"
 #include "customisation/selectible_option_unlocker.h"
 #include "customisation/single_selection_group.h"
+#include "engine/services/platform_services.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "menu_fixture.h"
@@ -174,6 +175,29 @@ TEST_F(CustomiseScreen, ChoosingSavesAndDressesThePreviewAndTheSwitchOpensItsHan
   screen.handsToggle->Toggle();
   t.Step(30);
   EXPECT_TRUE(preview.clasping);
+}
+
+// G on the shown screen adds 20 coins, saved, and the screen's balance shows it at once; only
+// in a game started with --dev.
+TEST_F(CustomiseScreen, TheCoinKeyWorksOnlyWithDeveloperAids) {
+  StartWith();
+  CustomisationUI& screen = ShowCustomise();
+  engine::UiText* balance = nullptr;
+  for (engine::UiText* text : screen.GetObject().GetComponentsInChildren<engine::UiText>()) {
+    if (text->GetObject().Name() == "Balance") balance = text;
+  }
+  ASSERT_NE(balance, nullptr);
+  for (bool dev : {false, true}) {
+    SCOPED_TRACE(dev ? "--dev" : "plain");
+    t.GetEngine().System<engine::PlatformServices>().developerAids = dev;
+    const int before = CurrencyAndUnlocks::GetCurrentCurrency();
+    t.PressKey(engine::Key::G);
+    t.Step(2);
+    const int expected = before + (dev ? CustomisationUI::kDevCoins : 0);
+    EXPECT_EQ(CurrencyAndUnlocks::GetCurrentCurrency(), expected);
+    EXPECT_EQ(OnDisk().currency, expected);
+    EXPECT_EQ(balance->text, std::to_string(expected));
+  }
 }
 
 }  // namespace
