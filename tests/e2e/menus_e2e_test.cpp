@@ -184,5 +184,34 @@ TEST_F(Menus, ThePreviousTabOfAFreshBoardSaysNobodyClimbedIt) {
   EXPECT_TRUE(Shows(run.summary, "Nobody has climbed this board yet")) << run.summary["ui"].dump(1);
 }
 
+// Offline on a Wednesday: the timed climb's menu says so, and its play button climbs that date's
+// 360 m mountain.
+TEST_F(Menus, TheTimedMenuStartsTheDaysMountainOffline) {
+  const std::string offline = fmt::format("http://127.0.0.1:{}", testing::ClosedLoopbackPort());
+  // A first launch shows the welcome once; the climb starts from the second.
+  ASSERT_EQ(Play({}, offline, 90).exitCode, 0);
+  std::ofstream(game.Dir() / "timed.txt") << "240 ui click \"TIMED CLIMB\"\n"
+                                             "360 ui click \"CLIMB!\"\n";
+  const std::vector<std::string> common = {"--size",    "1080x1920",
+                                           "--backend", offline,
+                                           "--now",     "2026-12-23T10:00:00Z",
+                                           "--input",   (game.Dir() / "timed.txt").string()};
+  std::vector<std::string> atMenu = common;
+  atMenu.insert(atMenu.end(), {"--ticks", "340"});
+  const testing::GameRun menu = game.RunHeadless(atMenu);
+  ASSERT_EQ(menu.exitCode, 0) << menu.output;
+  EXPECT_EQ(menu.summary["ui"]["currentWidget"], "ModeSelectTimed");
+  EXPECT_TRUE(Shows(menu.summary, "Offline Climber"));
+
+  std::vector<std::string> climbing = common;
+  climbing.insert(climbing.end(), {"--ticks", "600"});
+  const testing::GameRun run = game.RunHeadless(climbing);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(run.summary["scene"], "GameScene");
+  EXPECT_EQ(run.summary["run"]["mode"], "FixedHeight");
+  EXPECT_EQ(run.summary["run"]["mountainHeight"], 360);
+  EXPECT_EQ(run.summary["run"]["gameActive"], true);
+}
+
 }  // namespace
 }  // namespace handhold

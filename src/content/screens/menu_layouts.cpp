@@ -13,9 +13,11 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_slider.h"
 #include "engine/ui/ui_text.h"
+#include "screens/climbing_game_mode_ui.h"
 #include "screens/leaderboard_listing.h"
 #include "screens/leaderboard_menu.h"
 #include "screens/name_selection_ui.h"
+#include "screens/playfab_leaderboard_reset_timer_ui.h"
 #include "screens/playfab_reconnect_button.h"
 #include "screens/title_screen_ui.h"
 #include "screens/welcome_ui.h"
@@ -361,6 +363,67 @@ void BuildLeaderboard(engine::SceneObject& root) {
   BackButton(p, menu, 70);
 }
 
+// ---- mode menus
+
+// The menu before a run: the player's standing on the mode's board, the reset countdown, play.
+void BuildModeMenu(engine::SceneObject& root, const char* title) {
+  ScreenRoot(root);
+  auto& menu = root.AddComponent<ClimbingGameModeUI>();
+  engine::LayoutRect& panel =
+      AddPanel(root, "Panel", UiPlacement::At({0.5f, 0.5f}, {0, 0}, {900, 1320}));
+  engine::SceneObject& p = panel.GetObject();
+  Heading(p, title, 100);
+  menu.playerNameText = &AddText(p, "PlayerName", FromTop(230, {820, 90}), "", 54, style::kText,
+                                 engine::HAlign::Centre, true, style::kTextOutline);
+
+  engine::LayoutRect& standing = AddRect(p, "Standing", FromTop(350, {820, 420}));
+  engine::SceneObject& st = standing.GetObject();
+  auto row = [&](const char* name, const char* caption, float top) {
+    AddText(st, std::string(name) + "Caption", FromTop(top, {820, 60}), caption, 40,
+            style::kMutedText, engine::HAlign::Centre, true)
+        .wrap = false;
+    engine::UiText& value = AddText(st, name, FromTop(top + 58, {820, 80}), "", 64, style::kAccent,
+                                    engine::HAlign::Centre, true, style::kTextOutline);
+    value.wrap = false;
+    return &value;
+  };
+  menu.scoreText = row("Score", "YOUR BEST TODAY", 0);
+  menu.rankText = row("Rank", "POSITION", 140);
+  menu.percentileText = row("Percentile", "AMONG ALL CLIMBERS", 280);
+
+  engine::LayoutRect& loading = AddRect(p, "LoadingPanel", FromTop(350, {820, 420}));
+  loading.GetObject().AddComponent<engine::UiImage>().color =
+      engine::Color{0.18f, 0.23f, 0.3f, 0.92f};
+  AddText(loading.GetObject(), "Text", UiPlacement::Fill(), "LOADING...", 60, style::kAccent,
+          engine::HAlign::Centre, true, style::kTextOutline)
+      .wrap = false;
+  menu.loadingPanel = &loading.GetObject();
+  loading.GetObject().SetActive(false);
+
+  engine::LayoutRect& offline = AddRect(p, "OfflinePanel", FromTop(350, {820, 420}));
+  offline.GetObject().AddComponent<engine::UiImage>().color =
+      engine::Color{0.18f, 0.23f, 0.3f, 0.92f};
+  AddText(offline.GetObject(), "Text", UiPlacement::Fill(40),
+          "OFFLINE\n\nYour climb counts on no board until you reconnect.", 46, style::kText,
+          engine::HAlign::Centre, true, style::kTextOutline);
+  menu.offlinePanel = &offline.GetObject();
+  offline.GetObject().SetActive(false);
+
+  AddText(p, "ResetCaption", FromTop(800, {820, 60}), "NEW MOUNTAIN IN", 40, style::kMutedText,
+          engine::HAlign::Centre, true)
+      .wrap = false;
+  engine::UiText& countdown = AddText(p, "Countdown", FromTop(858, {820, 80}), "", 60, style::kText,
+                                      engine::HAlign::Centre, true, style::kTextOutline);
+  countdown.wrap = false;
+  auto& timer = countdown.GetObject().AddComponent<PlayfabLeaderboardResetTimerUI>();
+  timer.timerText = &countdown;
+  menu.resetTimer = &timer;
+
+  Button(p, "PlayButton", FromBottom(0, 230, kMenuButton), "CLIMB!", ButtonStyle::Primary, menu,
+         [&menu] { menu.PlayGame(); });
+  BackButton(p, menu);
+}
+
 }  // namespace
 
 void RegisterMenuScreens(engine::Engine& engine) {
@@ -373,6 +436,10 @@ void RegisterMenuScreens(engine::Engine& engine) {
   templates.Register(UiWidgetTemplateName(UiWidgetType::Credits), BuildCredits);
   templates.Register(UiWidgetTemplateName(UiWidgetType::PlayfabNameChooser), BuildNameChooser);
   templates.Register(UiWidgetTemplateName(UiWidgetType::Leaderboard), BuildLeaderboard);
+  templates.Register(UiWidgetTemplateName(UiWidgetType::ModeSelectInfinite),
+                     [](engine::SceneObject& root) { BuildModeMenu(root, "INFINITE CLIMB"); });
+  templates.Register(UiWidgetTemplateName(UiWidgetType::ModeSelectTimed),
+                     [](engine::SceneObject& root) { BuildModeMenu(root, "TIMED CLIMB"); });
 }
 
 }  // namespace handhold
