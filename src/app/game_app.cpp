@@ -14,9 +14,11 @@
 
 #include "content/scenes/content_registry.h"
 #include "engine/core/engine.h"
+#include "engine/core/simulation_id.h"
 #include "engine/diagnostics/run_summary.h"
 #include "engine/input/input.h"
 #include "engine/input/input_script.h"
+#include "engine/input/replay.h"
 #include "engine/platform/app_pause_tracker.h"
 #include "engine/platform/device_clock.h"
 #include "engine/platform/device_id.h"
@@ -62,6 +64,7 @@ GameApp::~GameApp() {
 }
 
 int GameApp::Run() {
+  if (options_.replayFile && !TakeReplay()) return 1;
   if (!Start()) return 1;
   if (options_.headless) {
     RunHeadless();
@@ -74,7 +77,66 @@ int GameApp::Run() {
   const bool scriptPlayed = !ScriptFailed();
   // A screenshot that was asked for and not written fails the run just as a lost summary does,
   // and so does a script line that could not be played.
-  return WriteSummary() && shotsTaken && scriptPlayed ? 0 : 1;
+  const bool recorded = WriteRecording();
+  return WriteSummary() && shotsTaken && scriptPlayed && recorded ? 0 : 1;
+}
+
+// A replay brings its own launch: the scene, the mode and the start instant it was recorded with,
+// its screen unless --size names another, and its length unless --ticks cuts it.
+bool GameApp::TakeReplay() {
+  if (options_.inputFile) {
+    spdlog::error("--replay and --input cannot be played together; choose one");
+    return false;
+  }
+  engine::ReplayDecode decoded = engine::LoadReplay(*options_.replayFile);
+  if (!decoded.replay) {
+    spdlog::error("replay {} cannot be played ({}): {}", *options_.replayFile,
+                  engine::ReplayErrorName(decoded.error), decoded.message);
+    return false;
+  }
+  const engine::ReplayHeader& header = decoded.replay->header;
+  if (header.simulationId != engine::kSimulationId) {
+    spdlog::error("replay {} was recorded by simulation {}; this build runs {} and cannot play it",
+                  *options_.replayFile, header.simulationId, engine::kSimulationId);
+    return false;
+  }
+  options_.scene = header.scene.empty() ? std::nullopt : std::optional(header.scene);
+  options_.mode = header.launchMode.empty() ? std::nullopt : std::optional(header.launchMode);
+  options_.now = engine::TimePoint(std::chrono::milliseconds(header.startMilliseconds));
+  options_.dev = header.developerAids;
+  if (!options_.ticks) options_.ticks = static_cast<int64_t>(header.ticks);
+  if (!options_.size) options_.size = WindowSize{header.screenWidth, header.screenHeight};
+  replay_ = std::move(decoded.replay);
+  return true;
+}
+
+bool GameApp::WriteRecording() const {
+  if (!options_.recordFile) return true;
+  const auto& input = engine_->System<engine::Input>();
+  engine::Replay replay;
+  engine::ReplayHeader& h = replay.header;
+  h.simulationId = std::string(engine::kSimulationId);
+  h.scene = options_.scene.value_or("");
+  h.launchMode = options_.mode.value_or("");
+  h.startMilliseconds = startMilliseconds_;
+  const engine::ReplayRunInfo& run = input.Recorder().Run();
+  h.mode = run.mode;
+  h.runDate = run.runDate;
+  h.seed = run.seed;
+  h.mountainHeight = run.mountainHeight;
+  h.screenWidth = startArea_.width;
+  h.screenHeight = startArea_.height;
+  h.developerAids = options_.dev;
+  h.ticks = engine_->GetTime().TickCount();
+  replay.events = input.Recorder().Events();
+  std::string error;
+  if (!engine::SaveReplay(replay, *options_.recordFile, &error)) {
+    spdlog::error("the replay could not be written: {}", error);
+    return false;
+  }
+  spdlog::info("replay of {} ticks ({} events) written to {}", h.ticks, replay.events.size(),
+               *options_.recordFile);
+  return true;
 }
 
 bool GameApp::CheckScreenshotsTaken() {
@@ -167,6 +229,10 @@ bool GameApp::Start() {
   SetWindowIcon();
   auto& input = engine_->System<engine::Input>();
   input.SetScreenSize(width, height);
+  startArea_ = input.Area();
+  startMilliseconds_ =
+      std::chrono::duration_cast<std::chrono::milliseconds>(start.time_since_epoch()).count();
+  if (replay_) input.PlayReplay(replay_->events);
   if (options_.inputFile) {
     engine::InputScriptParse parsed = engine::LoadInputScript(*options_.inputFile);
     if (!parsed.Ok()) {
@@ -287,7 +353,7 @@ bool GameApp::PumpEvents() {
     }
     pauseTracker_->Handle(event);
     // A scripted run replays its script alone; a stray mouse over the window must not join in.
-    if (!options_.inputFile) input.HandleSdlEvent(event);
+    if (!options_.inputFile && !replay_) input.HandleSdlEvent(event);
   }
   return running;
 }

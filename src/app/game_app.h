@@ -11,8 +11,11 @@
 #include <memory>
 #include <vector>
 
+#include <optional>
 #include "app_cli/command_line.h"
 #include "engine/input/input_script.h"
+#include "engine/input/play_area.h"
+#include "engine/input/replay.h"
 
 namespace engine {
 class Engine;
@@ -49,6 +52,10 @@ class GameApp {
   bool ScriptFailed() const;
   std::filesystem::path CacheRoot() const;
   bool WriteSummary() const;
+  // Reads --replay and takes its launch; false (logged) when it cannot be played.
+  bool TakeReplay();
+  // Writes --record's replay; false (logged) when it could not be written.
+  bool WriteRecording() const;
   // False (each logged) when a screenshot asked for could not be written or was never reached.
   bool CheckScreenshotsTaken();
 
@@ -60,6 +67,9 @@ class GameApp {
   std::vector<engine::TimedWindowSize> scriptedSizes_;
   size_t nextScriptedSize_ = 0;
   bool sdlStarted_ = false;
+  std::optional<engine::Replay> replay_;
+  engine::PlayArea startArea_;
+  int64_t startMilliseconds_ = 0;
   // When the app was made, for the start-up time the first frame reports.
   std::chrono::steady_clock::time_point created_ = std::chrono::steady_clock::now();
   bool screenshotFailed_ = false;

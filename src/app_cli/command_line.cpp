@@ -162,6 +162,17 @@ const std::vector<Option>& Options() {
          }
          return SetPath(c.inputFile, "--input", v);
        }},
+      {"--record", "FILE", "At exit, write the run's replay (its input, compact) to FILE.",
+       [](CommandLine& c, std::string_view v) { return SetPath(c.recordFile, "--record", v); }},
+      {"--replay", "FILE",
+       "Play the replay FILE: its launch, date and input, on a screen of any size.",
+       [](CommandLine& c, std::string_view v) -> std::string {
+         std::error_code ec;
+         if (!v.empty() && std::filesystem::is_directory(std::filesystem::path(v), ec)) {
+           return fmt::format("--replay wants a replay file; '{}' is a folder", v);
+         }
+         return SetPath(c.replayFile, "--replay", v);
+       }},
       {"--summary", "FILE",
        "At exit, write the run as JSON to FILE (figures, player data, state hash).",
        [](CommandLine& c, std::string_view v) { return SetPath(c.summaryFile, "--summary", v); }},

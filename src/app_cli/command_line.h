@@ -39,6 +39,8 @@ struct CommandLine {
   std::optional<int64_t> ticks;
   std::optional<std::string> inputFile;
   std::optional<std::string> summaryFile;
+  std::optional<std::string> recordFile;       // the run's replay is written there at exit
+  std::optional<std::string> replayFile;       // the replay played instead of the player's input
   std::vector<ScreenshotRequest> screenshots;  // in the order given
   std::optional<std::string> logFile;
   std::string logLevel = "info";  // trace, debug, info, warn or error

@@ -150,6 +150,9 @@ void GameManager::StartNewGame() {
   difficultyLevel = 1;
   const GameMode mode = CurrentMode();
   Main::SetRandomiserSeedOffset(GameModeName(mode));
+  // The replay's header names the last run started, for whoever checks or races it.
+  GetEngine().System<engine::Input>().Recorder().SetRun(
+      {GameModeName(mode), runDate.ToIsoString(), Main::GetRandomiserBaseSeed(), mountainHeight});
   if (MountainTop* top = mountainTop.Get()) {
     top->GetObject().SetActive(mode == GameMode::FixedHeight);
     if (mode == GameMode::FixedHeight) top->PlaceTop(mountainHeight);

@@ -65,6 +65,8 @@ TEST(CommandLine, ReadsEveryOptionInBothSpellings) {
       {{"--ticks", "600"}, [](auto& c) { EXPECT_EQ(c.ticks, 600); }},
       {{"--ticks=0"}, [](auto& c) { EXPECT_EQ(c.ticks, 0); }},
       {{"--input", "run.txt"}, [](auto& c) { EXPECT_EQ(c.inputFile, "run.txt"); }},
+      {{"--record", "run.replay"}, [](auto& c) { EXPECT_EQ(c.recordFile, "run.replay"); }},
+      {{"--replay=best.replay"}, [](auto& c) { EXPECT_EQ(c.replayFile, "best.replay"); }},
       {{"--summary=out.json"}, [](auto& c) { EXPECT_EQ(c.summaryFile, "out.json"); }},
       {{"--log", "game.log"}, [](auto& c) { EXPECT_EQ(c.logFile, "game.log"); }},
       {{"--log-level", "debug"}, [](auto& c) { EXPECT_EQ(c.logLevel, "debug"); }},
@@ -140,6 +142,7 @@ TEST(CommandLine, BadArgumentsNameTheArgumentAndTheFix) {
       {{"--now", "1600-03-01T09:30:00Z"}, "got '1600-03-01T09:30:00Z'"},
       {{"--input", "/"}, "--input wants an input script file; '/' is a folder"},
       {{"--input", "."}, "'.' is a folder"},
+      {{"--replay", "/"}, "--replay wants a replay file; '/' is a folder"},
       {{"--log-level", "verbose"},
        "--log-level wants trace, debug, info, warn or error; got 'verbose'"},
       {{"--log-level", "INFO"}, "got 'INFO'"},
@@ -185,7 +188,8 @@ TEST(CommandLine, HelpListsEveryOptionWithAnExplanation) {
   for (const char* option :
        {"--help", "--version", "--fullscreen", "--size WxH", "--data-dir DIR", "--backend URL",
         "--now ISO-8601", "--headless", "--scene NAME", "--mode MODE", "--ticks N", "--input FILE",
-        "--summary FILE", "--screenshot TICK:FILE", "--log FILE", "--log-level LEVEL"}) {
+        "--record FILE", "--replay FILE", "--summary FILE", "--screenshot TICK:FILE", "--log FILE",
+        "--log-level LEVEL"}) {
     size_t at = help.find(std::string("  ") + option + " ");
     ASSERT_NE(at, std::string::npos) << option << "\n" << help;
     std::string line = help.substr(at, help.find('\n', at) - at);

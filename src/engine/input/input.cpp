@@ -30,7 +30,12 @@ void Input::FailScript(std::string message) {
 }
 
 bool Input::ScriptFinished() const {
-  return !player_ || player_->Finished();
+  return (!player_ || player_->Finished()) && nextReplayEvent_ >= replay_.size();
+}
+
+void Input::PlayReplay(std::vector<ReplayEvent> events) {
+  replay_ = std::move(events);
+  nextReplayEvent_ = 0;
 }
 
 Touch* Input::FindTouch(int finger) {
@@ -45,6 +50,12 @@ void Input::BeginTick() {
   if (player_) {
     player_->Feed(engine_.GetTime().TickCount(), queue_);
     player_->FeedUiActions(engine_.GetTime().TickCount(), dueUiActions_);
+  }
+  const uint64_t tick = engine_.GetTime().TickCount();
+  const PlayArea area = Area();
+  while (nextReplayEvent_ < replay_.size() && replay_[nextReplayEvent_].tick <= tick) {
+    const ReplayEvent& r = replay_[nextReplayEvent_++];
+    queue_.push_back({r.kind, r.finger, area.ToPixels(r.point), r.key});
   }
 
   // Lifted fingers were seen last tick; the rest stand still until an event moves them.
@@ -63,11 +74,19 @@ void Input::BeginTick() {
   std::vector<int> blockedFingers;
   std::array<bool, kKeyCount> changedKeys{};
   std::array<bool, kKeyCount> blockedKeys{};
-  for (const InputEvent& e : queue_) {
+  for (InputEvent& e : queue_) {
+    // A replay numbers 32 fingers, which no control of the game comes near.
+    if (e.IsTouch() && (e.finger < 0 || e.finger >= kReplayFingers)) continue;
+    // Touches are snapped to the play-area grid as they are taken, so what the run saw is exactly
+    // what its replay gives back, on a screen of any size.
+    const PlayAreaPoint point = area.ToUnits(e.position);
+    if (e.IsTouch()) e.position = area.ToPixels(point);
     // Once one event of a finger or key waits for the next tick, all its later ones wait too.
     bool blocked =
         e.IsTouch() ? std::ranges::count(blockedFingers, e.finger) > 0 : blockedKeys[Index(e.key)];
-    if (blocked || !Apply(e, changedFingers, changedKeys)) {
+    if (!blocked && Apply(e, changedFingers, changedKeys)) {
+      recorder_.Record(tick, e, point);
+    } else {
       later.push_back(e);
       if (e.IsTouch()) {
         blockedFingers.push_back(e.finger);

@@ -18,6 +18,9 @@
 #include "engine/input/input_event.h"
 #include "engine/input/input_script.h"
 #include "engine/input/key.h"
+#include "engine/input/play_area.h"
+#include "engine/input/replay.h"
+#include "engine/input/replay_recorder.h"
 #include "engine/input/sdl_event_translator.h"
 #include "engine/input/touch.h"
 
@@ -49,6 +52,11 @@ class Input : public EngineSystem {
   // Feeds a script's events at their ticks, from the next tick on.
   void PlayScript(InputScript script);
   bool ScriptFinished() const;
+  // Feeds a replay's events at their ticks, each touch mapped to this screen's pixels.
+  void PlayReplay(std::vector<ReplayEvent> events);
+  // Every event taken, in play-area units: the run's replay.
+  ReplayRecorder& Recorder() { return recorder_; }
+  const ReplayRecorder& Recorder() const { return recorder_; }
   // The script's interface presses due this tick, for the UI toolkit to find and press.
   const std::vector<TimedUiAction>& DueUiActions() const { return dueUiActions_; }
   // A script line that cannot be played (a label no control carries): the run stops with it.
@@ -59,6 +67,7 @@ class Input : public EngineSystem {
   void SetScreenSize(int width, int height);
   int ScreenWidth() const { return screenWidth_; }
   int ScreenHeight() const { return screenHeight_; }
+  PlayArea Area() const { return {screenWidth_, screenHeight_}; }
 
   void BeginTick() override;
 
@@ -77,6 +86,9 @@ class Input : public EngineSystem {
   std::array<bool, kKeyCount> released_{};
   std::unique_ptr<InputScriptPlayer> player_;
   std::vector<TimedUiAction> dueUiActions_;
+  std::vector<ReplayEvent> replay_;
+  size_t nextReplayEvent_ = 0;
+  ReplayRecorder recorder_;
   std::optional<std::string> scriptFailure_;
   SdlEventTranslator translator_;
   int screenWidth_ = 1080;
