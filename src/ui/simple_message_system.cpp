@@ -111,18 +111,7 @@ void SimpleMessageSystem::ShowMessage(const std::string& messageHeading,
   record.pausesGame = pauseGame;
   record.usesDarkener = showDarkener;
   record.confirmAction = std::move(onMessageCloseAction);
-  if (currentlyShowingMessage) {
-    queuedMessages.push_back(std::move(record));
-    return;
-  }
-  if (pauseGame) Pause(false);
-  PopupWidget* popup = Open(record, false, !queuedMessages.empty());
-  if (popup == nullptr) {
-    if (pauseGame) Unpause(false);
-    return;
-  }
-  message_ = Shown{popup, std::move(record)};
-  currentlyShowingMessage = true;
+  PresentMessage(std::move(record));
 }
 
 void SimpleMessageSystem::ShowConfirmation(std::function<void()> confirmation,
@@ -141,14 +130,19 @@ void SimpleMessageSystem::ShowConfirmation(std::function<void()> confirmation,
                        _rejectionText,
                        std::move(confirmation),
                        std::move(rejection)};
+  PresentMessage(std::move(record));
+}
+
+// A message or confirmation opens now, or waits behind the one up.
+void SimpleMessageSystem::PresentMessage(QueuedMessage record) {
   if (currentlyShowingMessage) {
     queuedMessages.push_back(std::move(record));
     return;
   }
-  if (pauseGame) Pause(false);
+  if (record.pausesGame) Pause(false);
   PopupWidget* popup = Open(record, false, !queuedMessages.empty());
   if (popup == nullptr) {
-    if (pauseGame) Unpause(false);
+    if (record.pausesGame) Unpause(false);
     return;
   }
   message_ = Shown{popup, std::move(record)};
@@ -181,14 +175,7 @@ void SimpleMessageSystem::MessageClosed(bool messagePausedGame) {
   message_ = Shown{};
   if (!queuedMessages.empty()) {
     // Still queued while it opens, so it opens as replacing the one before: the veil stays up.
-    QueuedMessage next = queuedMessages.front();
-    if (next.isConfirmation) {
-      ShowConfirmation(next.confirmAction, next.rejectAction, next.heading, next.description,
-                       next.confirmText, next.rejectText, next.pausesGame, next.usesDarkener);
-    } else {
-      ShowMessage(next.heading, next.description, next.pausesGame, next.confirmAction,
-                  next.usesDarkener);
-    }
+    PresentMessage(queuedMessages.front());
     queuedMessages.pop_front();
   }
   if (messagePausedGame) Unpause(false);

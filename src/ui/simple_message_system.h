@@ -81,6 +81,7 @@ class SimpleMessageSystem : public MessageQueue {
 
   // Makes and opens a pop-up; null (logged) when its template is missing.
   PopupWidget* Open(const QueuedMessage& record, bool isError, bool replacing);
+  void PresentMessage(QueuedMessage record);
   void Pause(bool critical) const;
   void Unpause(bool critical) const;
 
