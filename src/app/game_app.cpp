@@ -19,6 +19,7 @@
 #include "engine/input/input.h"
 #include "engine/input/input_script.h"
 #include "engine/input/replay.h"
+#include "engine/input/sdl_event_pump.h"
 #include "engine/platform/app_pause_tracker.h"
 #include "engine/platform/device_clock.h"
 #include "engine/platform/device_id.h"
@@ -155,6 +156,7 @@ bool GameApp::Start() {
     SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
   }
+  engine::SdlEventPump::ConfigureTouchHints();
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
     spdlog::error("SDL could not start: {}; check the display (or use --headless)", SDL_GetError());
     return false;
@@ -336,14 +338,13 @@ void GameApp::RunWindowed() {
 }
 
 bool GameApp::PumpEvents() {
-  SDL_Event event;
-  bool running = true;
   auto& input = engine_->System<engine::Input>();
-  while (SDL_PollEvent(&event)) {
-    if (event.type == SDL_QUIT) running = false;
+  // A scripted run replays its script alone; a stray mouse over the window must not join in.
+  const bool feedInput = !options_.inputFile && !replay_;
+  return engine::SdlEventPump::Pump(input, feedInput, [&](const SDL_Event& event) {
     if (renderer_ && IsFullscreenToggle(event)) {
       renderer_->SetFullscreen(!renderer_->Fullscreen());
-      continue;
+      return engine::SdlEventPump::Use::Consumed;
     }
     if (renderer_ && event.type == SDL_WINDOWEVENT &&
         event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
@@ -352,10 +353,8 @@ bool GameApp::PumpEvents() {
       input.SetScreenSize(renderer_->Width(), renderer_->Height());
     }
     pauseTracker_->Handle(event);
-    // A scripted run replays its script alone; a stray mouse over the window must not join in.
-    if (!options_.inputFile && !replay_) input.HandleSdlEvent(event);
-  }
-  return running;
+    return engine::SdlEventPump::Use::PassToInput;
+  });
 }
 
 // F11, as in browsers and most desktop games, and Alt+Enter, as in most games on every desktop.

@@ -1,5 +1,6 @@
 // SdlEventTranslator: turns SDL's finger, mouse and key events into input events. Finger
-// positions come normalised with y down and leave as pixels with y up. SDL's own mouse events
+// positions come normalised with y down and leave as pixels with y up; mouse positions come in
+// window points and are scaled to pixels as well. SDL's own mouse events
 // made from touches (and touches made from the mouse) are skipped, so nothing is counted twice.
 #pragma once
 
@@ -22,6 +23,8 @@ class SdlEventTranslator {
   int FingerFor(int64_t sdlFingerId);
 
  private:
+  bool Held(int id) const;
+
   struct Finger {
     int64_t sdlId;
     int id;

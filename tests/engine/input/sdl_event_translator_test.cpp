@@ -69,6 +69,25 @@ TEST(SdlEventTranslatorTest, MouseActsAsFingerZeroAndRightButtonAsAMirroredSecon
   EXPECT_TRUE(out.empty());
 }
 
+TEST(SdlEventTranslatorTest, AMouseAndATouchScreenAtOnceNeverShareAFinger) {
+  SdlEventTranslator tr;
+  std::vector<InputEvent> out;
+  tr.Translate(Mouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 100, 100), 1000, 2000, out);
+  tr.Translate(Finger(SDL_FINGERDOWN, 5, 0.5f, 0.5f), 1000, 2000, out);
+  ASSERT_EQ(out.size(), 2u);
+  EXPECT_EQ(out[0].finger, 0);
+  EXPECT_EQ(out[1].finger, 1);  // the mouse holds 0
+
+  // The right button's finger is held by the touch: the button does nothing.
+  tr.Translate(Mouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 100, 100), 1000, 2000, out);
+  EXPECT_EQ(out.size(), 2u);
+
+  // A finger SDL saw land before we listened is left alone until it lands again.
+  tr.Translate(Finger(SDL_FINGERMOTION, 6, 0.2f, 0.2f), 1000, 2000, out);
+  tr.Translate(Finger(SDL_FINGERUP, 6, 0.2f, 0.2f), 1000, 2000, out);
+  EXPECT_EQ(out.size(), 2u);
+}
+
 TEST(SdlEventTranslatorTest, KeysMapAndRepeatsAreDropped) {
   SdlEventTranslator tr;
   std::vector<InputEvent> out;
