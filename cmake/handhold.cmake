@@ -46,13 +46,17 @@ function(handhold_benchmark name)
 endfunction()
 
 # handhold_add_modules(): adds every folder below the calling one that holds a CMakeLists.txt, so
-# a new module needs no edit of its parent. Modules do not nest.
+# a new module needs no edit of its parent. Modules do not nest. The web build adds only the
+# modules cmake/web.cmake names.
 function(handhold_add_modules)
   file(GLOB_RECURSE module_lists RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
   list(SORT module_lists)
   foreach(list_file ${module_lists})
     get_filename_component(dir ${list_file} DIRECTORY)
+    if(EMSCRIPTEN AND NOT dir IN_LIST HANDHOLD_WEB_MODULES)
+      continue()
+    endif()
     add_subdirectory(${dir})
   endforeach()
 endfunction()
