@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "backend/server/http_server.h"
+#include "backend/server/request_log.h"
 #include "backend/service/service_options.h"
 
 namespace handhold::backend {
@@ -33,6 +34,7 @@ struct ServerCommand {
   std::string configFile;      // --config, read before the options
   bool databaseGiven = false;  // by --db or the file; otherwise the default place
   std::string logLevel = "info";
+  LogFormat logFormat = LogFormat::Text;
   ServiceOptions service;
   HttpServerOptions http;
 };

@@ -1,13 +1,18 @@
 #include "backend/server/http_router.h"
 
 #include <fmt/format.h>
+#include <spdlog/spdlog.h>
 
 #include "backend/protocol/json_codec.h"
 #include "backend/service/endpoint_table.h"
+#include "backend/storage/storage_probe.h"
 
 namespace handhold::backend {
 
 namespace {
+
+constexpr auto kHealthDeadline = std::chrono::milliseconds(1000);
+constexpr auto kHealthReuse = std::chrono::milliseconds(500);
 
 std::string_view TicketOf(std::string_view authorization) {
   static constexpr std::string_view kBearer = "Bearer ";
@@ -64,19 +69,23 @@ HttpRouter::HttpRouter(BackendService& service) : service(service) {
           call.body.empty() ? Result<json>(json::object()) : ParseJsonBody(call.body);
       if (!body.Ok()) {
         work.answer = FailureAnswer(body.Error());
+        work.answer->endpoint = Row::kPath;
         return work;
       }
       Result<typename Row::Request> decoded = DecodeJson<typename Row::Request>(body.Value());
       if (!decoded.Ok()) {
         work.answer = FailureAnswer(decoded.Error());
+        work.answer->endpoint = Row::kPath;
         return work;
       }
       work.mayWait = Row::kWork == Work::Write || !this->service.AnswersFromMemory(decoded.Value());
       work.run = [this, call, request = std::move(decoded.Value())] {
         const auto result =
             this->service.Handle({TicketOf(call.authorization), call.clientAddress}, request);
-        if (!result.Ok()) return FailureAnswer(result.Error());
-        return HttpAnswer{200, 0, Dump(ToJson(result.Value()))};
+        HttpAnswer answer = result.Ok() ? HttpAnswer{200, 0, Dump(ToJson(result.Value()))}
+                                        : FailureAnswer(result.Error());
+        answer.endpoint = Row::kPath;
+        return answer;
       };
       return work;
     });
@@ -87,13 +96,42 @@ HttpWork HttpRouter::Prepare(const HttpCall& call) const {
   const std::string path = DecodedPath(call.target);
   if (call.method == "POST") {
     if (auto it = posts.find(path); it != posts.end()) return it->second(call);
-  } else if (call.method == "GET" && path == "/v1/health") {
-    return HttpWork{HttpAnswer{200, 0, R"({"status":"ok"})"}, nullptr, false};
+  } else if ((call.method == "GET" || call.method == "HEAD") && path == "/v1/health") {
+    // A disk read: on a worker, never on a network thread.
+    const bool head = call.method == "HEAD";
+    return HttpWork{std::nullopt,
+                    [this, head] {
+                      HttpAnswer answer = Health();
+                      answer.headOnly = head;
+                      return answer;
+                    },
+                    true};
   }
   return HttpWork{
       FailureAnswer(404, Failure(ErrorCode::InvalidRequest,
                                  fmt::format("There is no endpoint {} {}.", call.method, path))),
       nullptr, false};
+}
+
+HttpAnswer HttpRouter::Health() const {
+  std::string problem;
+  {
+    std::lock_guard lock(healthMutex);
+    const auto now = std::chrono::steady_clock::now();
+    if (lastProbe == std::chrono::steady_clock::time_point{} || now - lastProbe > kHealthReuse) {
+      lastProblem = ProbeDatabase(service.DatabasePath(), kHealthDeadline);
+      lastProbe = std::chrono::steady_clock::now();
+      if (!lastProblem.empty()) spdlog::warn("health check: the database failed: {}", lastProblem);
+    }
+    problem = lastProblem;
+  }
+  HttpAnswer answer =
+      problem.empty() ? HttpAnswer{200, 0, R"({"status":"ok","database":"ok"})"}
+                      : HttpAnswer{503, static_cast<int>(ErrorCode::DownstreamServiceUnavailable),
+                                   R"({"status":"unavailable","database":"failing"})"};
+  answer.endpoint = "/v1/health";
+  answer.headers.emplace_back("Cache-Control", "no-store");
+  return answer;
 }
 
 HttpAnswer HttpRouter::Answer(const HttpCall& call) const {

@@ -1,46 +1,27 @@
 // Answers one complete HTTP request of the backend protocol: finds the endpoint table's row for
 // the path, reads the JSON body, hands the request to the service and writes the answer or the
-// failure as JSON. Knows nothing of sockets; the HTTP server calls it on a worker thread.
+// failure as JSON; GET /v1/health reads the database. Knows nothing of sockets; the HTTP server
+// calls it on a network thread and runs the work that may wait on a worker.
 #pragma once
 
+#include <chrono>
 #include <functional>
-#include <optional>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
+#include "backend/server/http_handler.h"
 #include "backend/service/backend_service.h"
 
 namespace handhold::backend {
 
-struct HttpAnswer {
-  int status = 200;
-  int code = 0;  // the failure code, 0 for a success
-  std::string body;
-};
-
-struct HttpCall {
-  std::string_view method;
-  std::string_view target;  // as sent: percent-encoded, maybe with a query
-  std::string_view authorization;
-  std::string_view body;
-  std::string_view clientAddress;
-};
-
-// A request the router has read: either answered already (a refusal), or work to run, on a
-// worker thread when it may wait.
-struct HttpWork {
-  std::optional<HttpAnswer> answer;
-  std::function<HttpAnswer()> run;
-  bool mayWait = false;
-};
-
-class HttpRouter {
+class HttpRouter : public HttpHandler {
  public:
   explicit HttpRouter(BackendService& service);
 
   // Reads the body and finds the endpoint; the work it returns refers to `call`'s text.
-  HttpWork Prepare(const HttpCall& call) const;
+  HttpWork Prepare(const HttpCall& call) const override;
   // Prepare and run in one go.
   HttpAnswer Answer(const HttpCall& call) const;
 
@@ -50,8 +31,15 @@ class HttpRouter {
 
  private:
   using Handler = std::function<HttpWork(const HttpCall&)>;
+  // 200 when the database answers a read within a second, else 503; a result is reused for
+  // half a second, so a flood of checks costs at most two reads a second.
+  HttpAnswer Health() const;
+
   BackendService& service;
   std::unordered_map<std::string, Handler> posts;
+  mutable std::mutex healthMutex;
+  mutable std::chrono::steady_clock::time_point lastProbe;
+  mutable std::string lastProblem;
 };
 
 // The path of a request target: the query cut off and %XX escapes decoded (bytes that may not

@@ -16,6 +16,7 @@
 #include <spdlog/spdlog.h>
 
 #include "backend/protocol/json_codec.h"
+#include "backend/server/http_router.h"
 #include "backend/server/http_session.h"
 
 namespace handhold::backend {
@@ -25,11 +26,12 @@ using net::ip::tcp;
 
 class HttpServer::Impl {
  public:
-  Impl(BackendService& service, HttpServerOptions options)
-      : contexts(MakeContexts(std::max(1, options.networkThreads))),
+  Impl(std::unique_ptr<HttpHandler> owned, const HttpHandler& handler, HttpServerOptions options)
+      : ownedHandler(std::move(owned)),
+        contexts(MakeContexts(std::max(1, options.networkThreads))),
         io(*contexts.front()),
         workers(static_cast<std::size_t>(std::max(1, options.threads))),
-        shared{options, HttpRouter(service), workers},
+        shared{options, handler, workers},
         acceptor(io),
         retryTimer(io) {}
 
@@ -113,6 +115,7 @@ class HttpServer::Impl {
     return made;
   }
 
+  std::unique_ptr<HttpHandler> ownedHandler;
   std::vector<std::unique_ptr<net::io_context>> contexts;
   net::io_context& io;  // the first context, which also accepts
   std::vector<std::optional<net::executor_work_guard<net::io_context::executor_type>>> keepRunning =
@@ -190,8 +193,14 @@ class HttpServer::Impl {
   }
 };
 
-HttpServer::HttpServer(BackendService& service, HttpServerOptions options)
-    : impl(std::make_unique<Impl>(service, std::move(options))) {}
+HttpServer::HttpServer(BackendService& service, HttpServerOptions options) {
+  auto router = std::make_unique<HttpRouter>(service);
+  const HttpHandler& handler = *router;
+  impl = std::make_unique<Impl>(std::move(router), handler, std::move(options));
+}
+
+HttpServer::HttpServer(const HttpHandler& handler, HttpServerOptions options)
+    : impl(std::make_unique<Impl>(nullptr, handler, std::move(options))) {}
 
 HttpServer::~HttpServer() = default;
 

@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "backend/server/http_handler.h"
 #include "backend/service/backend_service.h"
 
 namespace handhold::backend {
@@ -32,11 +33,15 @@ struct HttpServerOptions {
   // How long a kept-alive connection may wait for its next request, and an answer to be taken.
   std::chrono::milliseconds idleTimeout{120000};
   std::chrono::milliseconds writeTimeout{10000};
+  bool logRequestsAtDebug = false;  // the metrics listener's scrapes would crowd the log
 };
 
 class HttpServer {
  public:
+  // Serves the backend's API.
   HttpServer(BackendService& service, HttpServerOptions options);
+  // Serves whatever `handler` answers (the metrics page); it must outlive the server.
+  HttpServer(const HttpHandler& handler, HttpServerOptions options);
   ~HttpServer();
   HttpServer(const HttpServer&) = delete;
   HttpServer& operator=(const HttpServer&) = delete;

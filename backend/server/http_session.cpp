@@ -8,8 +8,11 @@
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
+#include <unistd.h>
+
 #include "backend/protocol/json_codec.h"
-#include "backend/protocol/log_text.h"
+#include "backend/server/http_router.h"
+#include "backend/server/request_log.h"
 
 namespace handhold::backend {
 
@@ -21,14 +24,17 @@ namespace {
 
 constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
 
-void LogRequest(std::string_view method, std::string_view target, int status, int code,
-                std::chrono::steady_clock::time_point started, const std::string& address) {
-  if (!spdlog::should_log(spdlog::level::info)) return;
-  const double millis =
-      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
-  // Only the method, path and outcome: bodies hold custom ids and headers hold tickets.
-  spdlog::info("{} {} {} code={} {:.2f}ms from {}", LogSafe(method), LogSafe(DecodedPath(target)),
-               status, code, millis, LogSafe(address));
+double MillisSince(std::chrono::steady_clock::time_point started) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
+      .count();
+}
+
+constexpr beast::string_view kRequestIdField = "X-Request-Id";
+
+template <typename Field>
+std::string_view FieldOf(const http::request<http::string_body>& request, Field field) {
+  const auto value = request[field];
+  return {value.data(), value.size()};
 }
 
 }  // namespace
@@ -125,12 +131,18 @@ void HttpSession::OnBody(beast::error_code error) {
 void HttpSession::Dispatch(Request request) {
   phase = Phase::Working;
   auto held = std::make_shared<Request>(std::move(request));
-  const auto authorization = (*held)[http::field::authorization];
+  requestId = RequestIdFor(FieldOf(*held, kRequestIdField));
   const HttpCall call{std::string_view(held->method_string().data(), held->method_string().size()),
                       std::string_view(held->target().data(), held->target().size()),
-                      std::string_view(authorization.data(), authorization.size()), held->body(),
-                      clientAddress};
-  HttpWork work = shared.router.Prepare(call);
+                      FieldOf(*held, http::field::authorization),
+                      held->body(),
+                      clientAddress,
+                      FieldOf(*held, http::field::origin),
+                      FieldOf(*held, http::field::access_control_request_method),
+                      FieldOf(*held, http::field::accept_encoding),
+                      FieldOf(*held, http::field::if_none_match),
+                      FieldOf(*held, http::field::if_modified_since)};
+  HttpWork work = shared.handler.Prepare(call);
   const bool keepAlive = held->keep_alive();
   if (work.answer || !work.mayWait) {
     // Refusals and reads from memory are answered here, on the network thread: a hand-off to a
@@ -152,24 +164,74 @@ void HttpSession::Dispatch(Request request) {
   });
 }
 
+template <typename Message>
+void HttpSession::SetHeader(Message& message, const HttpAnswer& answer, bool keepAlive) const {
+  message.keep_alive(keepAlive);
+  if (!answer.contentType.empty()) {
+    message.set(http::field::content_type,
+                beast::string_view(answer.contentType.data(), answer.contentType.size()));
+  }
+  message.set(kRequestIdField, requestId);
+  for (const auto& [name, value] : answer.headers) {
+    message.set(beast::string_view(name.data(), name.size()), value);
+  }
+}
+
+template <typename Body>
+void HttpSession::Send(std::shared_ptr<http::response<Body>> message, bool keepAlive) {
+  response = message;
+  stream.expires_after(shared.options.writeTimeout);
+  http::async_write(stream, *message,
+                    [self = shared_from_this(), keepAlive](beast::error_code error, std::size_t) {
+                      self->response.reset();
+                      if (error || !keepAlive) return self->Close();
+                      self->WaitForRequest();
+                    });
+}
+
 void HttpSession::Write(const HttpAnswer& answer, bool keepAlive, std::string method,
                         std::string target, std::chrono::steady_clock::time_point started) {
   phase = Phase::Writing;
   if (closed) return;
   keepAlive = keepAlive && !shared.stopping;
-  response = std::make_shared<Response>(static_cast<http::status>(answer.status), 11);
-  response->set(http::field::content_type, "application/json");
-  response->keep_alive(keepAlive);
-  response->body() = answer.body;
-  response->prepare_payload();
-  stream.expires_after(shared.options.writeTimeout);
+  const auto status = static_cast<http::status>(answer.status);
   // Logged before the answer leaves, so the line is there once the client has its answer.
-  LogRequest(method, target, answer.status, answer.code, started, clientAddress);
-  http::async_write(stream, *response,
-                    [self = shared_from_this(), keepAlive](beast::error_code error, std::size_t) {
-                      if (error || !keepAlive) return self->Close();
-                      self->WaitForRequest();
-                    });
+  LogRequest(
+      {method, target, answer.status, answer.code, MillisSince(started), clientAddress, requestId},
+      shared.options.logRequestsAtDebug ? spdlog::level::debug : spdlog::level::info);
+  // No body on HEAD, nor on the statuses that never have one.
+  const bool bodyless = answer.headOnly || answer.status == 204 || answer.status == 304;
+  if (answer.file && !bodyless) {
+    beast::file file;
+    file.native_handle(::dup(answer.file->descriptor));
+    auto message = std::make_shared<http::response<http::file_body>>(status, 11);
+    beast::error_code error;
+    message->body().reset(std::move(file), error);
+    if (!error) {
+      SetHeader(*message, answer, keepAlive);
+      message->prepare_payload();
+      return Send(std::move(message), keepAlive);
+    }
+    spdlog::warn("cannot send a file: {}", error.message());
+    auto failed =
+        std::make_shared<http::response<http::empty_body>>(http::status::internal_server_error, 11);
+    failed->keep_alive(false);
+    failed->content_length(0);
+    return Send(std::move(failed), false);
+  }
+  if (bodyless) {
+    auto message = std::make_shared<http::response<http::empty_body>>(status, 11);
+    SetHeader(*message, answer, keepAlive);
+    if (answer.status != 204 && answer.status != 304) {
+      message->content_length(answer.file ? answer.file->size : answer.body.size());
+    }
+    return Send(std::move(message), keepAlive);
+  }
+  auto message = std::make_shared<Response>(status, 11);
+  SetHeader(*message, answer, keepAlive);
+  message->body() = answer.body;
+  message->prepare_payload();
+  Send(std::move(message), keepAlive);
 }
 
 void HttpSession::Refuse(int status, const std::string& message) {
@@ -181,15 +243,20 @@ void HttpSession::Refuse(int status, const std::string& message) {
                                  : std::string("-");
   const std::string target =
       parser && parser->is_header_done() ? std::string(parser->get().target()) : std::string("-");
-  response = std::make_shared<Response>(static_cast<http::status>(status), 11);
-  response->set(http::field::content_type, "application/json");
-  response->keep_alive(false);
-  response->body() = answer.body;
-  response->prepare_payload();
+  requestId =
+      RequestIdFor(parser && parser->is_header_done() ? FieldOf(parser->get(), kRequestIdField)
+                                                      : std::string_view());
+  auto refusal = std::make_shared<Response>(static_cast<http::status>(status), 11);
+  SetHeader(*refusal, answer, false);
+  refusal->body() = answer.body;
+  refusal->prepare_payload();
+  response = refusal;
   stream.expires_after(shared.options.writeTimeout);
-  LogRequest(method, target, status, answer.code, requestStarted, clientAddress);
-  http::async_write(stream, *response,
-                    [self = shared_from_this()](beast::error_code error, std::size_t) {
+  LogRequest(
+      {method, target, status, answer.code, MillisSince(requestStarted), clientAddress, requestId},
+      spdlog::level::info);
+  http::async_write(stream, *refusal,
+                    [self = shared_from_this(), refusal](beast::error_code error, std::size_t) {
                       if (error) return self->Close();
                       // Stop sending, then read and drop what the client still sends for a moment:
                       // closing with unread data would reset the connection and could lose the

@@ -10,6 +10,8 @@
 #include <boost/asio/thread_pool.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/core/tcp_stream.hpp>
+#include <boost/beast/http/empty_body.hpp>
+#include <boost/beast/http/file_body.hpp>
 #include <boost/beast/http/message.hpp>
 #include <boost/beast/http/parser.hpp>
 #include <boost/beast/http/string_body.hpp>
@@ -19,15 +21,15 @@
 #include <optional>
 #include <string>
 
-#include "backend/server/http_router.h"
+#include "backend/server/http_handler.h"
 #include "backend/server/http_server.h"
 
 namespace handhold::backend {
 
-// What every connection shares: the limits, the router, the workers and the open count.
+// What every connection shares: the limits, the handler, the workers and the open count.
 struct HttpServerShared {
   HttpServerOptions options;
-  HttpRouter router;
+  const HttpHandler& handler;
   boost::asio::thread_pool& workers;
   std::atomic<int> connections{0};
   std::atomic<bool> stopping{false};
@@ -57,6 +59,11 @@ class HttpSession : public std::enable_shared_from_this<HttpSession> {
   void Dispatch(Request request);
   void Write(const HttpAnswer& answer, bool keepAlive, std::string method, std::string target,
              std::chrono::steady_clock::time_point started);
+  // The answer's header fields on any kind of response.
+  template <typename Message>
+  void SetHeader(Message& message, const HttpAnswer& answer, bool keepAlive) const;
+  template <typename Body>
+  void Send(std::shared_ptr<boost::beast::http::response<Body>> message, bool keepAlive);
   // Answers a request that could not be read, then closes.
   void Refuse(int status, const std::string& message);
   void Drain();
@@ -70,8 +77,9 @@ class HttpSession : public std::enable_shared_from_this<HttpSession> {
   std::string clientAddress;
   boost::beast::flat_buffer buffer;
   std::optional<boost::beast::http::request_parser<boost::beast::http::string_body>> parser;
-  std::shared_ptr<Response> response;
+  std::shared_ptr<void> response;  // held while it is written, whatever its body
   std::chrono::steady_clock::time_point requestStarted;
+  std::string requestId;  // of the request being answered
   Phase phase = Phase::Idle;
   int drainedReads = 0;
   bool closed = false;

@@ -20,6 +20,7 @@
 #include "backend/server/database_lock.h"
 #include "backend/server/http_server.h"
 #include "backend/server/operator_command.h"
+#include "backend/server/request_log.h"
 #include "backend/service/backend_service.h"
 #include "backend/service/clock.h"
 #include "build_info/build_version.h"
@@ -116,6 +117,7 @@ int main(int argc, char** argv) {
   }
   const ServerCommand& command = std::get<ServerCommand>(parsed);
   spdlog::set_level(spdlog::level::from_str(command.logLevel));
+  InstallLogFormat(command.logFormat);
   const bool opensDatabase =
       command.kind != ServerCommand::Kind::Help && command.kind != ServerCommand::Kind::Version;
   if (opensDatabase) {

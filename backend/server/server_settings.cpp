@@ -117,6 +117,15 @@ std::vector<ServerSetting> MakeSettings() {
          c.logLevel = v;
          return {};
        }},
+      {"log-format", "text|json", "log lines as text, or as JSON objects one a line (default text)",
+       false,
+       [](ServerCommand& c, const std::string& v) -> std::string {
+         if (v != "text" && v != "json") {
+           return fmt::format("log-format wants text or json, not \"{}\"", v);
+         }
+         c.logFormat = v == "json" ? LogFormat::Json : LogFormat::Text;
+         return {};
+       }},
   };
 }
 

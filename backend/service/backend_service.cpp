@@ -161,6 +161,19 @@ int BackendService::CurrentVersion() const {
   return UtcDayNumber(clock->Now());
 }
 
+std::size_t BackendService::PendingWrites() const {
+  return commits->Depth();
+}
+
+const AtomicHistogram& BackendService::CommitBatchSizes() const {
+  return commits->BatchSizes();
+}
+
+std::size_t BackendService::BoardsInMemory() const {
+  std::shared_lock lock(stateLock);
+  return boards.Count();
+}
+
 std::optional<BackendFailure> BackendService::Authenticate(std::string_view ticket,
                                                            Caller& caller) const {
   if (ticket.empty()) return Failure(kBadTicketCode, "A session ticket is required; log in first.");

@@ -18,6 +18,7 @@
 
 #include "backend/protocol/messages.h"
 #include "backend/protocol/result.h"
+#include "backend/service/atomic_histogram.h"
 #include "backend/service/board_set.h"
 #include "backend/service/caller.h"
 #include "backend/service/clock.h"
@@ -78,6 +79,12 @@ class BackendService {
 
   // The current leaderboard version (UTC day number) by the service's clock.
   int CurrentVersion() const;
+
+  // For the operator's health check and metrics page.
+  const std::string& DatabasePath() const { return options.databasePath; }
+  std::size_t PendingWrites() const;
+  const AtomicHistogram& CommitBatchSizes() const;
+  std::size_t BoardsInMemory() const;
 
   // Commits queued writes and stops background work; later requests get ServiceUnavailable.
   void Shutdown();

@@ -40,6 +40,8 @@ class BoardSet {
                                       const std::vector<BoardKey>& pinned, std::size_t maxBoards,
                                       std::size_t maxEntries);
   void ErasePlayerEverywhere(std::int64_t playerId);
+  // Boards in memory now.
+  std::size_t Count() const { return boards.size(); }
 
  private:
   struct Board {

@@ -37,6 +37,7 @@ std::optional<BackendFailure> CommitQueue::Run(Prepare prepare, Apply apply) {
       return Failure(ErrorCode::Overloaded, "The backend is overloaded; try again shortly.");
     }
     pending.push_back(&job);
+    depth.store(pending.size(), std::memory_order_relaxed);
   }
   wake.notify_one();
   return done.get();
@@ -62,7 +63,9 @@ void CommitQueue::WriterLoop() {
         batch.push_back(pending.front());
         pending.pop_front();
       }
+      depth.store(pending.size(), std::memory_order_relaxed);
     }
+    batchSizes.Observe(static_cast<double>(batch.size()));
     CommitBatch(batch);
     for (Job* job : batch) job->done.set_value(job->failure);
     batch.clear();

@@ -4,6 +4,7 @@
 // commit, under the service's exclusive lock, so readers never see an unacknowledged value.
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -14,6 +15,7 @@
 #include <thread>
 
 #include "backend/protocol/result.h"
+#include "backend/service/atomic_histogram.h"
 
 namespace handhold::backend {
 
@@ -36,6 +38,10 @@ class CommitQueue {
   // Commits what is queued, then ends the writer thread.
   void Stop();
 
+  // Writes waiting for the writer thread, and how many each commit took; read without a lock.
+  std::size_t Depth() const { return depth.load(std::memory_order_relaxed); }
+  const AtomicHistogram& BatchSizes() const { return batchSizes; }
+
  private:
   struct Job {
     Prepare prepare;
@@ -55,6 +61,8 @@ class CommitQueue {
   std::condition_variable wake;
   std::deque<Job*> pending;
   bool stopping = false;
+  std::atomic<std::size_t> depth{0};
+  AtomicHistogram batchSizes{1, 2, 4, 8, 16, 32, 64, 128, 256, 512, 1024};
   std::thread writer;
 };
 

@@ -52,6 +52,7 @@ address-requests-per-minute = 1000
 address-concurrent = 32
 address-logins-per-minute = 30
 log-level = "warn"
+log-format = "json"
 )");
   auto parsed = Parse({"--threads", "8", "--config", file, "--log-level", "debug"});
   ASSERT_TRUE(std::holds_alternative<ServerCommand>(parsed)) << std::get<std::string>(parsed);
@@ -72,6 +73,7 @@ log-level = "warn"
   EXPECT_EQ(c.service.maxConcurrentRequestsPerAddress, 32);
   EXPECT_EQ(c.service.maxLoginsPerAddressPerWindow, 30);
   EXPECT_EQ(c.logLevel, "debug");
+  EXPECT_EQ(c.logFormat, LogFormat::Json);
   // The file above names them all, so a new setting must be added to it (and to the shipped one).
   for (const ServerSetting& setting : ServerSettings()) {
     std::ifstream in(file);
