@@ -58,6 +58,14 @@ void PlayfabReconnectButton::ButtonPressed() {
   spdlog::info("Reconnecting to the backend");
   backend->Login(false);
   PlayAppear(false);
+  StartRoutine(LeaveOnceShrunk());
+}
+
+engine::Routine PlayfabReconnectButton::LeaveOnceShrunk() {
+  co_await engine::WaitRealSeconds{kAppearSeconds};
+  // Shrunk to nothing, but still a control until it goes; a login that failed meanwhile has
+  // grown it back, and it stays.
+  if (!Offline()) GetObject().SetActive(false);
 }
 
 }  // namespace handhold

@@ -1,9 +1,10 @@
 // PlayfabReconnectButton: the button in the lower left corner of the main menu that is there
 // exactly while the game is offline. It grows in after every failed login, and pressing it starts
-// a new login and shrinks it away.
+// a new login and shrinks it away; once shrunk it is gone unless that login has already failed.
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/core/routine.h"
 
 namespace handhold {
 
@@ -25,6 +26,7 @@ class PlayfabReconnectButton : public engine::Component {
 
  private:
   void PlayAppear(bool forwards);
+  engine::Routine LeaveOnceShrunk();
 
   bool started_ = false;
 };

@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <regex>
+#include <string>
 
 extern char** environ;
 
@@ -45,8 +46,9 @@ pid_t Spawn(const std::vector<std::string>& args, int& output) {
 
 }  // namespace
 
-BackendServerProcess::BackendServerProcess(const std::filesystem::path& database) {
-  pid_ = Spawn({"--listen", "127.0.0.1:0", "--db", database.string()}, output_);
+BackendServerProcess::BackendServerProcess(const std::filesystem::path& database, int port) {
+  pid_ =
+      Spawn({"--listen", "127.0.0.1:" + std::to_string(port), "--db", database.string()}, output_);
   std::string text;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   const std::regex listening("listening on 127\\.0\\.0\\.1:(\\d+)");

@@ -1,6 +1,7 @@
-// BackendServerProcess: the real handhold-backend, started by a test on a free port of 127.0.0.1
-// with its own database, stopped with SIGTERM when the test ends; and RunBackendCommand, which
-// runs one of its operator commands to the end and returns what it printed.
+// BackendServerProcess: the real handhold-backend, started by a test on 127.0.0.1 (on a free port,
+// or on one the test chose) with its own database, stopped with SIGTERM when the test ends; and
+// RunBackendCommand, which runs one of its operator commands to the end and returns what it
+// printed.
 #pragma once
 
 #include <sys/types.h>
@@ -13,7 +14,8 @@ namespace handhold::testing {
 
 class BackendServerProcess {
  public:
-  explicit BackendServerProcess(const std::filesystem::path& database);
+  // `port` 0: any free port.
+  explicit BackendServerProcess(const std::filesystem::path& database, int port = 0);
   ~BackendServerProcess();
   BackendServerProcess(const BackendServerProcess&) = delete;
   BackendServerProcess& operator=(const BackendServerProcess&) = delete;

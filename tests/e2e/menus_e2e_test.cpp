@@ -1,10 +1,12 @@
 // The menus through the executable: a fresh install opens on the title with the welcome; online
 // without a name the chooser comes first and its pick lands on the backend and in the save; the
 // leaderboard of a handhold-backend seeded with eight players pages and finds the player's row;
-// the previous tab of a fresh board says nobody has climbed it.
+// the previous tab of a fresh board says nobody has climbed it; offline, the reconnect button logs
+// in once a server is up.
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -182,6 +184,50 @@ TEST_F(Menus, ThePreviousTabOfAFreshBoardSaysNobodyClimbedIt) {
   EXPECT_EQ(run.summary["leaderboard"]["tab"], "previous");
   EXPECT_EQ(run.summary["leaderboard"]["loading"], false);
   EXPECT_TRUE(Shows(run.summary, "Nobody has climbed this board yet")) << run.summary["ui"].dump(1);
+}
+
+// A first launch offline, on a port chosen in advance: the welcome is answered, the reconnect
+// button is up, and once handhold-backend has been started there while the game runs, RECONNECT
+// logs the game in. A window, so the game's ticks follow real time while the server starts.
+TEST_F(Menus, OfflineTheReconnectButtonLogsInOnceTheServerIsStarted) {
+  const int port = testing::ClosedLoopbackPort();
+  ASSERT_NE(port, 0);
+  std::ofstream(game.Dir() / "reconnect.txt") << "240 ui click \"NOT NOW\"\n"
+                                                 "600 ui click \"RECONNECT\"\n";
+  testing::GameRun run;
+  std::thread playing([&] {
+    run = game.RunWindowed({"--size", "540x960", "--ticks", "700", "--backend",
+                            fmt::format("http://127.0.0.1:{}", port), "--input",
+                            (game.Dir() / "reconnect.txt").string()});
+  });
+  // The welcome marks the save as it opens, and it opens once the login has failed: from then
+  // on the game is up and offline.
+  const auto save = game.Dir() / "data" / "playerdata.sav";
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (!std::filesystem::exists(save) && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  const bool gameUp = std::filesystem::exists(save);
+  const auto upAt = std::chrono::steady_clock::now();
+  std::unique_ptr<testing::BackendServerProcess> server;
+  if (gameUp) {
+    server = std::make_unique<testing::BackendServerProcess>(game.Dir() / "server.db", port);
+  }
+  const auto serverAfter = std::chrono::steady_clock::now() - upAt;
+  playing.join();
+  ASSERT_TRUE(gameUp) << run.output;
+  ASSERT_NE(server->Url(), "") << "handhold-backend did not start on port " << port;
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("Reconnecting to the backend"), std::string::npos) << run.output;
+  // The click comes 10 s after the first frame, long after the server is up.
+  EXPECT_EQ(run.summary["online"]["loginState"], "Logged in")
+      << "the server was up "
+      << std::chrono::duration_cast<std::chrono::milliseconds>(serverAfter).count()
+      << " ms after the game\n"
+      << run.output;
+  EXPECT_NE(run.summary["online"]["playerId"], "");
+  EXPECT_FALSE(Shows(run.summary, "RECONNECT")) << "online, the button is gone";
+  EXPECT_FALSE(Shows(run.summary, "WELCOME!"));
 }
 
 // Offline on a Wednesday: the timed climb's menu says so, and its play button climbs that date's

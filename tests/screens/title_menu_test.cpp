@@ -139,14 +139,21 @@ TEST_F(TitleMenu, TheReconnectButtonShowsOfflineAndLogsInWhenPressed) {
   ASSERT_NE(button, nullptr);
   EXPECT_TRUE(button->ActiveInHierarchy());
   EXPECT_NEAR(button->GetTransform().LocalScale().x, 1.0f, 1e-4f);
+  // Still no server: the button shrinks, and comes back when the login fails again.
+  button->GetComponent<PlayfabReconnectButton>()->ButtonPressed();
+  Settle();
+  EXPECT_FALSE(Backend().isLoggedIn);
+  EXPECT_TRUE(button->ActiveInHierarchy());
+  EXPECT_NEAR(button->GetTransform().LocalScale().x, 1.0f, 1e-4f);
   script->Succeed("login");
   button->GetComponent<PlayfabReconnectButton>()->ButtonPressed();
   // A second press while the login runs does nothing.
   button->GetComponent<PlayfabReconnectButton>()->ButtonPressed();
   Settle();
   EXPECT_TRUE(Backend().isLoggedIn);
-  EXPECT_EQ(script->Sent("login"), 2);
-  EXPECT_NEAR(button->GetTransform().LocalScale().x, 0.0f, 1e-4f);
+  EXPECT_EQ(script->Sent("login"), 3);
+  // Online: gone, not a shrunk control still listed among the labels.
+  EXPECT_FALSE(button->ActiveInHierarchy());
 }
 
 }  // namespace
