@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ads/ads_settings.h"
 #include "content/scenes/content_registry.h"
 #include "engine/core/engine.h"
 #include "engine/core/simulation_id.h"
@@ -187,6 +188,9 @@ bool GameApp::Start() {
   auto& services = engine_->System<engine::PlatformServices>();
   services.headless = options_.headless;
   services.developerAids = options_.dev;
+  auto& ads = engine_->System<AdsSettings>();
+  if (options_.region) ads.region = EeaRegionStatusNamed(*options_.region).value_or(ads.region);
+  if (options_.advertFill) ads.fill = AdvertFillNamed(*options_.advertFill).value_or(ads.fill);
   // Headless runs are tests and tools: their clock is the start plus the ticks run, so a script
   // meets the same instant on the same tick wherever it runs.
   const engine::TimePoint start = options_.now.value_or(std::chrono::system_clock::now());

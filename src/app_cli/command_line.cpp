@@ -146,6 +146,26 @@ const std::vector<Option>& Options() {
          c.mode = std::string(v);
          return {};
        }},
+      {"--region", "REGION",
+       "Answer the privacy region lookup: eea, outside or unknown (the default, as nothing on a "
+       "desktop knows its region). eea and unknown ask for consent on the first launch.",
+       [](CommandLine& c, std::string_view v) -> std::string {
+         if (v != "eea" && v != "outside" && v != "unknown") {
+           return fmt::format("--region wants eea, outside or unknown; got '{}'", v);
+         }
+         c.region = std::string(v);
+         return {};
+       }},
+      {"--advert-fill", "FILL",
+       "What the local adverts do: ready (load a few seconds after start and play, the default), "
+       "none (never load) or fail (load, then fail to play).",
+       [](CommandLine& c, std::string_view v) -> std::string {
+         if (v != "ready" && v != "none" && v != "fail") {
+           return fmt::format("--advert-fill wants ready, none or fail; got '{}'", v);
+         }
+         c.advertFill = std::string(v);
+         return {};
+       }},
       {"--ticks", "N", "Run N ticks (1/60 s each), then quit.",
        [](CommandLine& c, std::string_view v) -> std::string {
          auto n = ParseCount(v, kMaxTicks);

@@ -35,7 +35,9 @@ struct CommandLine {
   bool dev = false;                       // developer aids
   bool headless = false;
   std::optional<std::string> scene;
-  std::optional<std::string> mode;  // "Infinite", "FixedHeight" or "Tutorial"
+  std::optional<std::string> mode;        // "Infinite", "FixedHeight" or "Tutorial"
+  std::optional<std::string> region;      // "eea", "outside" or "unknown"
+  std::optional<std::string> advertFill;  // "ready", "none" or "fail"
   std::optional<int64_t> ticks;
   std::optional<std::string> inputFile;
   std::optional<std::string> summaryFile;

@@ -13,6 +13,7 @@ void ResetCoreReferences() {
   Main::pauseManager = {};
   Main::playfabManager = {};
   Main::messageSystem = {};
+  Main::mobileManager = {};
   RunState::mountainHeight = RunState::kDefaultMountainHeight;
   RunState::difficultyLevel = 1;
 }

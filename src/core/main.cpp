@@ -6,6 +6,7 @@
 #include <spdlog/spdlog.h>
 #include <nlohmann/json.hpp>
 
+#include "core/advertising_client.h"
 #include "core/developer_aids.h"
 #include "core/loading_screen.h"
 #include "core/message_queue.h"
@@ -25,6 +26,7 @@ engine::Ref<LoadingScreen> Main::loadingScreen;
 engine::Ref<PauseManager> Main::pauseManager;
 engine::Ref<OnlineSession> Main::playfabManager;
 engine::Ref<MessageQueue> Main::messageSystem;
+engine::Ref<AdvertisingClient> Main::mobileManager;
 
 engine::Event<>& Main::PlayerDataReset() {
   static engine::Event<> playerDataReset;
@@ -94,15 +96,17 @@ void Main::FindServices() {
   if (!messageSystem) {
     spdlog::error("Main: no SimpleMessageSystem on {}; pop-ups are not shown", GetObject().Name());
   }
-  // The advertising client is found here once it exists; until then every advert is skipped.
-  spdlog::error("Main: no EasyMobileManager on {}; no consent, no adverts", GetObject().Name());
+  mobileManager = GetObject().GetComponent<AdvertisingClient>();
+  if (!mobileManager) {
+    spdlog::error("Main: no EasyMobileManager on {}; no consent, no adverts", GetObject().Name());
+  }
 }
 
 void Main::Start() {
   UpdateVolume();
   SubscribeToBackend();
   if (OnlineSession* online = playfabManager.Get()) online->Login(true);
-  // The advertising client's start is wired here when it exists.
+  if (AdvertisingClient* ads = mobileManager.Get()) ads->Initialise();
 }
 
 void Main::SubscribeToBackend() {

@@ -28,6 +28,7 @@ class Engine;
 
 namespace handhold {
 
+class AdvertisingClient;
 class LoadingScreen;
 class OnlineSession;
 class MessageQueue;
@@ -49,6 +50,8 @@ class Main : public engine::Component {
   static engine::Ref<OnlineSession> playfabManager;
   // The pop-up queue on the root object (SimpleMessageSystem).
   static engine::Ref<MessageQueue> messageSystem;
+  // The advertising and consent client (EasyMobileManager, on this object).
+  static engine::Ref<AdvertisingClient> mobileManager;
 
   // Raised once the cover has closed over the old scene, before the next one loads: the widget
   // manager of the scene being left destroys every managed screen (UiManager::ClearAllUI).

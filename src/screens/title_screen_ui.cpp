@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "core/advertising_client.h"
 #include "core/developer_aids.h"
 #include "core/main.h"
 #include "engine/core/engine.h"
@@ -35,6 +36,28 @@ void TitleScreenUI::Start() {
     toggle->Toggled.Subscribe(*this, [this](bool isOn) { DebugToggled(isOn); });
     toggle->SetInitialState(main != nullptr && main->debugModeActive);
   }
+}
+
+// The panel holding these buttons is only shown with --dev; the checks keep a script from pressing
+// them in a player's game all the same.
+void TitleScreenUI::TestInterstitialAd() {
+  if (!GetEngine().System<DeveloperAids>().Enabled()) return;
+  if (AdvertisingClient* ads = Main::mobileManager.Get()) ads->ShowInterstitial();
+}
+
+void TitleScreenUI::TestVideoAd() {
+  if (!GetEngine().System<DeveloperAids>().Enabled()) return;
+  if (AdvertisingClient* ads = Main::mobileManager.Get()) ads->ShowVideo();
+}
+
+void TitleScreenUI::DiagnoseProblem() {
+  if (!GetEngine().System<DeveloperAids>().Enabled()) return;
+  if (AdvertisingClient* ads = Main::mobileManager.Get()) ads->ShowDebugInfo();
+}
+
+void TitleScreenUI::InitAds() {
+  if (!GetEngine().System<DeveloperAids>().Enabled()) return;
+  if (AdvertisingClient* ads = Main::mobileManager.Get()) ads->InitTest();
 }
 
 bool TitleScreenUI::BackendBusy() {

@@ -1,7 +1,8 @@
 // TitleScreenUI: the title menu's own behaviour, beside its UiWidget. The mode buttons lead to the
 // mode screens (or to the name chooser while a logged-in player has no name yet) or straight into
 // the tutorial; on the first launch it opens the welcome pop-up over itself. The debug switch and
-// the developer panel are on screen only in a game started with --dev.
+// the developer panel (with the four advert test buttons) are on screen only in a game started
+// with --dev.
 #pragma once
 
 #include "engine/core/component.h"
@@ -32,6 +33,12 @@ class TitleScreenUI : public engine::Component {
   void PlayFixedHeight();
   void PlayTutorial();
   void DebugToggled(bool isOn);
+  // The developer panel's advert test buttons: the advertising client's ShowInterstitial,
+  // ShowVideo, ShowDebugInfo and InitTest.
+  void TestInterstitialAd();
+  void TestVideoAd();
+  void DiagnoseProblem();
+  void InitAds();
 
  protected:
   void Awake() override;

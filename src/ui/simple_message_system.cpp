@@ -10,6 +10,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/canvas.h"
+#include "ui/generic_choices_widget.h"
 #include "ui/generic_confirmation_widget.h"
 #include "ui/generic_message_widget.h"
 #include "ui/ui_summary.h"
@@ -20,13 +21,25 @@ namespace {
 // Errors draw over any message that is up.
 constexpr int kErrorSortingBoost = 100;
 
+const char* KindOf(const SimpleMessageSystem::QueuedMessage& record) {
+  if (record.isChoices) return "choices";
+  return record.isConfirmation ? "confirmation" : "message";
+}
+
 nlohmann::json RecordJson(const SimpleMessageSystem::QueuedMessage& record, const char* kind) {
   nlohmann::json out = {{"kind", kind},
                         {"heading", record.heading},
                         {"body", record.description},
                         {"pausesGame", record.pausesGame},
                         {"darkener", record.usesDarkener}};
-  if (record.isConfirmation) {
+  if (record.isChoices) {
+    out["buttons"] = nlohmann::json::array({record.confirmText});
+    nlohmann::json switches = nlohmann::json::array();
+    for (const PopupChoice& choice : record.choices) {
+      switches.push_back({{"id", choice.id}, {"label", choice.label}});
+    }
+    out["switches"] = switches;
+  } else if (record.isConfirmation) {
     out["buttons"] = nlohmann::json::array({record.confirmText, record.rejectText});
   } else {
     out["buttons"] = nlohmann::json::array({GenericMessageWidget::kCloseText});
@@ -39,6 +52,7 @@ void SimpleMessageSystem::Awake() {
   const engine::TemplateRegistry& templates = GetEngine().Templates();
   if (!messagePrefab.Valid()) messagePrefab = templates.Find(kMessageTemplate);
   if (!confirmationPrefab.Valid()) confirmationPrefab = templates.Find(kConfirmationTemplate);
+  if (!choicesPrefab.Valid()) choicesPrefab = templates.Find(kChoicesTemplate);
   if (!messagePrefab.Valid() || !confirmationPrefab.Valid()) {
     spdlog::error("SimpleMessageSystem lacks a prefab. You must assign one!");
   }
@@ -60,7 +74,9 @@ void SimpleMessageSystem::Unpause(bool critical) const {
 }
 
 PopupWidget* SimpleMessageSystem::Open(const QueuedMessage& record, bool isError, bool replacing) {
-  const engine::TemplateHandle prefab = record.isConfirmation ? confirmationPrefab : messagePrefab;
+  const engine::TemplateHandle prefab = record.isChoices        ? choicesPrefab
+                                        : record.isConfirmation ? confirmationPrefab
+                                                                : messagePrefab;
   engine::SceneObject* object = prefab.Valid() ? GetEngine().Instantiate(prefab) : nullptr;
   if (object == nullptr) {
     spdlog::error("SimpleMessageSystem cannot show \"{}\": its pop-up template is missing",
@@ -68,10 +84,21 @@ PopupWidget* SimpleMessageSystem::Open(const QueuedMessage& record, bool isError
     return nullptr;
   }
   spdlog::info("{} \"{}\": {}",
-               isError                 ? "Error"
-               : record.isConfirmation ? "Question"
-                                       : "Message",
+               isError                                     ? "Error"
+               : record.isConfirmation || record.isChoices ? "Question"
+                                                           : "Message",
                record.heading, record.description);
+  if (record.isChoices) {
+    auto* popup = object->GetComponent<GenericChoicesWidget>();
+    if (popup == nullptr) {
+      spdlog::error("The choices template holds no GenericChoicesWidget");
+      GetEngine().Destroy(*object);
+      return nullptr;
+    }
+    popup->Init(record.choices, record.choicesAction, record.heading, record.description,
+                record.confirmText, record.pausesGame, record.usesDarkener, replacing);
+    return popup;
+  }
   if (record.isConfirmation) {
     auto* popup = object->GetComponent<GenericConfirmationWidget>();
     if (popup == nullptr) {
@@ -133,7 +160,26 @@ void SimpleMessageSystem::ShowConfirmation(std::function<void()> confirmation,
   PresentMessage(std::move(record));
 }
 
-// A message or confirmation opens now, or waits behind the one up.
+void SimpleMessageSystem::ShowChoices(const std::string& heading, const std::string& body,
+                                      std::vector<PopupChoice> choices,
+                                      const std::string& confirmText,
+                                      std::function<void(const PopupChoiceAnswers&)> answered,
+                                      std::function<void()> dropped, bool pauseGame,
+                                      bool showDarkener) {
+  QueuedMessage record;
+  record.isChoices = true;
+  record.heading = heading;
+  record.description = body;
+  record.pausesGame = pauseGame;
+  record.usesDarkener = showDarkener;
+  record.confirmText = confirmText;
+  record.choices = std::move(choices);
+  record.choicesAction = std::move(answered);
+  record.droppedAction = std::move(dropped);
+  PresentMessage(std::move(record));
+}
+
+// A message, confirmation or choices pop-up opens now, or waits behind the one up.
 void SimpleMessageSystem::PresentMessage(QueuedMessage record) {
   if (currentlyShowingMessage) {
     queuedMessages.push_back(std::move(record));
@@ -196,7 +242,9 @@ void SimpleMessageSystem::Update() {
   // A pop-up that went with its scene never closed: let the queue move on in the new scene.
   if (currentlyShowingMessage && !message_.popup) {
     spdlog::warn("The pop-up \"{}\" went with its scene before it closed", message_.record.heading);
+    std::function<void()> dropped = message_.record.droppedAction;
     MessageClosed(message_.record.pausesGame);
+    if (dropped) dropped();
   }
   if (currentlyShowingError && !error_.popup) {
     spdlog::warn("The error pop-up \"{}\" went with its scene before it closed",
@@ -206,6 +254,14 @@ void SimpleMessageSystem::Update() {
 }
 
 void SimpleMessageSystem::ClearMessages() {
+  // Callers of unanswered pop-ups hear of it once the queue is empty, so asking again waits.
+  std::vector<std::function<void()>> dropped;
+  if (currentlyShowingMessage && message_.record.droppedAction) {
+    dropped.push_back(message_.record.droppedAction);
+  }
+  for (const QueuedMessage& record : queuedMessages) {
+    if (record.droppedAction) dropped.push_back(record.droppedAction);
+  }
   queuedMessages.clear();
   queuedErrors.clear();
   currentlyShowingMessage = false;
@@ -216,18 +272,18 @@ void SimpleMessageSystem::ClearMessages() {
     if (PopupWidget* popup = shown->popup.Get()) GetEngine().Destroy(popup->GetObject());
     *shown = Shown{};
   }
+  for (const auto& action : dropped) action();
 }
 
 nlohmann::json SimpleMessageSystem::Describe() const {
   nlohmann::json up = nlohmann::json::array();
   if (currentlyShowingMessage) {
-    up.push_back(
-        RecordJson(message_.record, message_.record.isConfirmation ? "confirmation" : "message"));
+    up.push_back(RecordJson(message_.record, KindOf(message_.record)));
   }
   if (currentlyShowingError) up.push_back(RecordJson(error_.record, "error"));
   nlohmann::json queued = nlohmann::json::array();
   for (const auto& record : queuedMessages) {
-    queued.push_back(RecordJson(record, record.isConfirmation ? "confirmation" : "message"));
+    queued.push_back(RecordJson(record, KindOf(record)));
   }
   for (const auto& record : queuedErrors) queued.push_back(RecordJson(record, "error"));
   return {{"up", up}, {"queued", queued}};

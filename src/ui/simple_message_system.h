@@ -12,6 +12,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -27,6 +28,7 @@ class SimpleMessageSystem : public MessageQueue {
  public:
   static constexpr const char* kMessageTemplate = "GenericMessageWidget";
   static constexpr const char* kConfirmationTemplate = "GenericConfirmationWidget";
+  static constexpr const char* kChoicesTemplate = "GenericChoicesWidget";
 
   struct QueuedMessage {
     bool isConfirmation = false;
@@ -39,11 +41,18 @@ class SimpleMessageSystem : public MessageQueue {
     // A message's close callback, or a confirmation's confirm callback.
     std::function<void()> confirmAction;
     std::function<void()> rejectAction;
+    // A choices pop-up: its switches, confirmed with confirmText; no reject button.
+    bool isChoices = false;
+    std::vector<PopupChoice> choices;
+    std::function<void(const PopupChoiceAnswers&)> choicesAction;
+    // Called when a scene change drops the pop-up before it was answered.
+    std::function<void()> droppedAction;
   };
 
   // The two pop-up templates; the ones registered under the names above when left empty.
   engine::TemplateHandle messagePrefab;
   engine::TemplateHandle confirmationPrefab;
+  engine::TemplateHandle choicesPrefab;
   std::deque<QueuedMessage> queuedMessages;
   std::deque<QueuedMessage> queuedErrors;
   bool currentlyShowingMessage = false;
@@ -56,6 +65,11 @@ class SimpleMessageSystem : public MessageQueue {
                         const std::string& _headingText, const std::string& _descriptionText,
                         const std::string& _confirmationText, const std::string& _rejectionText,
                         bool pauseGame, bool showDarkener = true) override;
+  void ShowChoices(const std::string& heading, const std::string& body,
+                   std::vector<PopupChoice> choices, const std::string& confirmText,
+                   std::function<void(const PopupChoiceAnswers&)> answered,
+                   std::function<void()> dropped, bool pauseGame,
+                   bool showDarkener = true) override;
   void ShowError(const std::string& errorHeading, const std::string& errorDescription) override;
   bool HasQueuedMessage() const override { return !queuedMessages.empty(); }
   void ClearMessages() override;

@@ -2,6 +2,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <fstream>
@@ -73,6 +74,11 @@ GameRun GameProcess::RunWithSummary(const std::string& launcher, bool headless,
   std::vector<std::string> all = {"--data-dir", (dir_ / "data").string(), "--summary",
                                   summary.string()};
   if (headless) all.insert(all.begin(), "--headless");
+  // A fresh install asks for privacy consent over the menus unless it knows it is outside the
+  // EEA: runs that are not about consent say so, and the tests about it pass their own region.
+  if (std::find(args.begin(), args.end(), "--region") == args.end()) {
+    all.insert(all.end(), {"--region", "outside"});
+  }
   all.insert(all.end(), args.begin(), args.end());
   GameRun run = RunCommand(launcher + Quote(HANDHOLD_GAME_BINARY), all);
   std::ifstream in(summary);

@@ -22,7 +22,8 @@ class GameProcess {
   ~GameProcess();
 
   const std::filesystem::path& Dir() const { return dir_; }
-  // Runs `handhold --headless --data-dir <dir>/data --summary <dir>/summary.json <args...>`.
+  // Runs `handhold --headless --data-dir <dir>/data --summary <dir>/summary.json <args...>`, with
+  // --region outside unless args name a region (so no consent dialog covers the menus).
   GameRun RunHeadless(const std::vector<std::string>& args) const;
   // The same with a window, on a virtual X display of its own (xvfb-run) and no sound device.
   // The window's ticks follow real time, so a run takes as long as it plays.

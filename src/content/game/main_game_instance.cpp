@@ -1,10 +1,13 @@
 #include "content/game/main_game_instance.h"
 
+#include "ads/easy_mobile_manager.h"
+#include "ads/local_advertising_provider.h"
 #include "audio/game_audio.h"
 #include "climber/climber_look_wearer.h"
 #include "content/audio/sound_bank.h"
 #include "content/game/customisation_catalogue.h"
 #include "content/game/game_sounds.h"
+#include "content/screens/advert_card_layout.h"
 #include "content/screens/popup_templates.h"
 #include "core/loading_cover_view.h"
 #include "core/loading_screen.h"
@@ -21,10 +24,14 @@ namespace handhold {
 void RegisterMainGameInstance(engine::Engine& engine) {
   // The message queue on the root makes its pop-ups from these.
   RegisterPopupTemplates(engine);
+  // The local provider plays its adverts from this.
+  RegisterAdvertCard(engine);
   engine.Templates().Register(Main::kTemplateName, [](engine::SceneObject& root) {
     engine::Engine& e = root.GetEngine();
     // Before Main, which finds it when it wakes.
     root.AddComponent<PlayfabManager>();
+    root.AddComponent<LocalAdvertisingProvider>();
+    root.AddComponent<EasyMobileManager>();
     root.AddComponent<Main>().audioMixer = &engine::AudioSystem::Of(e).Mixer();
     root.AddComponent<PauseManager>();
     root.AddComponent<SimpleMessageSystem>();

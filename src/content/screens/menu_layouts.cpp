@@ -106,6 +106,34 @@ void AddDebugSwitch(engine::SceneObject& parent, TitleScreenUI& title) {
   title.debugToggle = &toggle;
 }
 
+// Four small buttons in a row along the top edge, for trying the advertising client by hand.
+void AddAdvertTestButtons(engine::SceneObject& parent, TitleScreenUI& title) {
+  struct TestButton {
+    const char* name;
+    const char* label;
+    void (TitleScreenUI::*action)();
+  };
+  constexpr TestButton kButtons[] = {
+      {"TestInterstitialButton", "TEST INTERSTITIAL", &TitleScreenUI::TestInterstitialAd},
+      {"TestVideoButton", "TEST VIDEO", &TitleScreenUI::TestVideoAd},
+      {"DiagnoseButton", "AD INFO", &TitleScreenUI::DiagnoseProblem},
+      {"InitAdsButton", "INIT ADS", &TitleScreenUI::InitAds},
+  };
+  constexpr Vec2 kSize{246, 84};
+  constexpr float kGap = 12;
+  float x = -1.5f * (kSize.x + kGap);
+  for (const TestButton& b : kButtons) {
+    UiPlacement placement = FromTop(30, kSize);
+    placement.anchoredPosition.x = x;
+    x += kSize.x + kGap;
+    auto& button = Button(parent, b.name, placement, b.label, ButtonStyle::Secondary, title,
+                          [&title, action = b.action] { (title.*action)(); });
+    if (engine::UiText* label = ButtonLabel(button.GetObject())) {
+      label->fontSize = b.label == kButtons[0].label ? 22 : 28;
+    }
+  }
+}
+
 void BuildTitleMenu(engine::SceneObject& root, engine::TemplateHandle welcome) {
   ScreenRoot(root);
   auto& widget = root.AddComponent<UiWidget>();
@@ -163,11 +191,13 @@ void BuildTitleMenu(engine::SceneObject& root, engine::TemplateHandle welcome) {
                               [&reconnectButton] { reconnectButton.ButtonPressed(); });
   if (engine::UiText* label = ButtonLabel(reconnect.GetObject())) label->fontSize = 44;
 
-  // Developer aids, lower right: shown only in a --dev game.
+  // Developer aids, shown only in a --dev game: the debug switch lower right, the advert test
+  // buttons along the top edge.
+  engine::LayoutRect& developer = AddRect(root, "DeveloperPanel", UiPlacement::Fill());
   UiPlacement devCorner = UiPlacement::At({1, 0}, {-40, 40}, {300, 110});
   devCorner.pivot = {1, 0};
-  engine::LayoutRect& developer = AddRect(root, "DeveloperPanel", devCorner);
-  AddDebugSwitch(developer.GetObject(), title);
+  AddDebugSwitch(AddRect(developer.GetObject(), "DebugCorner", devCorner).GetObject(), title);
+  AddAdvertTestButtons(developer.GetObject(), title);
   title.developerPanel = &developer.GetObject();
 }
 

@@ -1,5 +1,7 @@
 #include "content/screens/popup_templates.h"
 
+#include <string>
+
 #include "content/screens/screen_parts.h"
 #include "content/screens/screen_style.h"
 #include "engine/core/engine.h"
@@ -7,14 +9,17 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/layout_rect.h"
+#include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "ui/button_that_depresses_contents_when_pressed.h"
 #include "ui/canvas_aspect_adjuster.h"
+#include "ui/generic_choices_widget.h"
 #include "ui/generic_confirmation_widget.h"
 #include "ui/generic_message_widget.h"
 #include "ui/pause_darkener.h"
 #include "ui/simple_message_system.h"
+#include "ui/toggle_switch.h"
 
 namespace handhold {
 
@@ -29,8 +34,18 @@ constexpr float kButtonsFromBottom = 70;
 // A little under the screens' headings, so a question of a few words fits on one line.
 constexpr float kPopupHeadingSize = 60;
 
-// The canvas, veil and panel both pop-ups share; the widget is added by the caller.
-engine::SceneObject& BuildFrame(engine::SceneObject& root, PopupWidget& widget) {
+// The choices pop-up: room for three switch rows between the body and the button.
+constexpr engine::Vec2 kChoicesPanelSize{920, 1290};
+constexpr int kChoiceRows = 3;
+constexpr engine::Vec2 kChoiceRow{800, 130};
+constexpr float kChoiceGap = 24;
+constexpr float kFirstChoiceFromTop = 560;
+constexpr float kChoiceLabelSize = 42;
+constexpr engine::Vec2 kWideButton{520, 136};
+
+// The canvas, veil and panel every pop-up shares; the widget is added by the caller.
+engine::SceneObject& BuildFrame(engine::SceneObject& root, PopupWidget& widget,
+                                engine::Vec2 panelSize = kPanelSize) {
   auto& canvas = root.AddComponent<engine::Canvas>();
   canvas.sortingOrder = style::kPopupSortingOrder;
   auto& scaler = root.AddComponent<engine::CanvasScaler>();
@@ -45,7 +60,7 @@ engine::SceneObject& BuildFrame(engine::SceneObject& root, PopupWidget& widget) 
   veil.GetObject().SetActive(false);
 
   engine::LayoutRect& panel =
-      AddPanel(root, "Panel", UiPlacement::At({0.5f, 0.5f}, {0, 0}, kPanelSize));
+      AddPanel(root, "Panel", UiPlacement::At({0.5f, 0.5f}, {0, 0}, panelSize));
   widget.messagePanel = &panel;
   engine::UiText& heading =
       AddText(panel.GetObject(), "Heading", UiPlacement::Row(1, -105, 130, 50), "",
@@ -63,6 +78,40 @@ UiPlacement ButtonAt(float x, engine::Vec2 size) {
   UiPlacement placement = UiPlacement::At({0.5f, 0}, {x, kButtonsFromBottom}, size);
   placement.pivot = {0.5f, 0};
   return placement;
+}
+
+// A row the player taps anywhere to flip its switch: the label on the left, the switch on the
+// right, on a lighter card so each row reads as one control.
+GenericChoicesWidget::ChoiceRow AddChoiceRow(engine::SceneObject& panel, int index) {
+  UiPlacement placement = UiPlacement::At(
+      {0.5f, 1}, {0, -(kFirstChoiceFromTop + index * (kChoiceRow.y + kChoiceGap))}, kChoiceRow);
+  placement.pivot = {0.5f, 1};
+  engine::LayoutRect& row = AddRect(panel, "Choice" + std::to_string(index), placement);
+  engine::UiImage& card =
+      AddPicture(row, "ui/button_secondary", {style::kButtonArtWidth, style::kButtonArtHeight},
+                 style::kButtonCorner);
+  UiPlacement text = UiPlacement::Fill(0);
+  text.anchoredPosition = {-100, 0};
+  text.sizeDelta = {-300, 0};
+  engine::UiText& label = AddText(row.GetObject(), "Label", text, "", kChoiceLabelSize,
+                                  style::kText, engine::HAlign::Left, true, style::kTextOutline);
+  label.wrap = false;
+  engine::LayoutRect& track =
+      AddRect(row.GetObject(), "Track", UiPlacement::At({1, 0.5f}, {-130, 0}, {200, 100}));
+  AddPicture(track, "ui/toggle_track", {220, 110});
+  engine::LayoutRect& knob =
+      AddRect(track.GetObject(), "Knob", UiPlacement::At({0, 0.5f}, {50, 3}, {88, 88}));
+  AddPicture(knob, "ui/toggle_knob", {96, 96});
+  row.GetObject().AddComponent<engine::UiButton>().targetGraphic = &card;
+  auto& toggle = row.GetObject().AddComponent<ToggleSwitch>();
+  toggle.movingPiece = &knob;
+  toggle.movingPieceImage = knob.GetObject().GetComponent<engine::UiImage>();
+  toggle.offPos = 50;
+  toggle.onPos = 150;
+  toggle.offColour = style::kBad;
+  toggle.onColour = style::kGood;
+  toggle.SetInitialState(false);
+  return {&row.GetObject(), &label, &toggle};
 }
 
 }  // namespace
@@ -88,6 +137,24 @@ void RegisterPopupTemplates(engine::Engine& engine) {
         reject.onClick.Subscribe(widget, [&widget] { widget.GiveResponse(false); });
         confirm.onClick.Subscribe(widget, [&widget] { widget.GiveResponse(true); });
       });
+  engine.Templates().Register(SimpleMessageSystem::kChoicesTemplate, [](engine::SceneObject& root) {
+    auto& widget = root.AddComponent<GenericChoicesWidget>();
+    engine::SceneObject& panel = BuildFrame(root, widget, kChoicesPanelSize);
+    if (auto* body = widget.descriptionText.Get()) {
+      // The body sits between the heading and the switches.
+      auto* rect = body->GetObject().GetComponent<engine::LayoutRect>();
+      rect->anchorMin = {0, 1};
+      rect->anchorMax = {1, 1};
+      rect->pivot = {0.5f, 1};
+      rect->anchoredPosition = {0, -200};
+      rect->sizeDelta = {-130, 340};
+    }
+    for (int i = 0; i < kChoiceRows; ++i) widget.choiceRows.push_back(AddChoiceRow(panel, i));
+    auto& confirm = AddButton(panel, "ConfirmButton", ButtonAt(0, kWideButton), "");
+    widget.confirmationText = ButtonLabel(confirm.GetObject());
+    confirm.onClick.Subscribe(widget, [&widget] { widget.Confirm(); });
+    widget.rowSpacing = kChoiceRow.y + kChoiceGap;
+  });
 }
 
 }  // namespace handhold
