@@ -51,6 +51,7 @@ void AdvertCard::ShowProgress() {
     ring->fillAmount = SecondsLeft() / kCountdownSeconds;
   }
   if (engine::UiText* reward = rewardText.Get()) {
+    reward->color = PlayedToEnd() ? rewardEarnedColour : rewardPendingColour;
     if (PlayedToEnd()) {
       reward->SetText(rewarded ? "REWARD EARNED!" : "THANKS FOR WATCHING!");
     } else {

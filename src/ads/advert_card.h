@@ -8,6 +8,7 @@
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
+#include "engine/render/color.h"
 
 namespace engine {
 class SceneObject;
@@ -31,8 +32,11 @@ class AdvertCard : public engine::Component {
   engine::Ref<engine::UiText> countdownText;
   // The ring around the countdown, emptying as it runs.
   engine::Ref<engine::UiImage> countdownRing;
-  // What the viewer gets: the reward line of a rewarded advert, a thank-you otherwise.
+  // What the viewer gets: the reward line of a rewarded advert, a thank-you otherwise; it turns
+  // from rewardPendingColour to rewardEarnedColour at the end.
   engine::Ref<engine::UiText> rewardText;
+  engine::Color rewardPendingColour = engine::Color::FromHex(0xB8C4D6);
+  engine::Color rewardEarnedColour = engine::Color::FromHex(0x5CC96B);
   // "AD", or "AD · PERSONALISED" when the player allowed it.
   engine::Ref<engine::UiText> tagText;
 

@@ -74,8 +74,9 @@ void BuildAdvertCard(engine::SceneObject& root) {
           "Shiny new hands are waiting in the climber shop.", style::kBodySize, style::kText,
           engine::HAlign::Centre, false);
 
-  card.rewardText = &AddText(root, "Reward", Corner({0.5f, 0}, {0, 250}, {1000, 80}), "", 44,
+  card.rewardText = &AddText(root, "Reward", Corner({0.5f, 0}, {0, 250}, {1040, 80}), "", 44,
                              style::kMutedText, engine::HAlign::Centre, true, style::kTextOutline);
+  card.rewardText->wrap = false;
   auto& close = AddButton(root, "CloseButton", Corner({0.5f, 0}, {0, 90}, {420, 136}),
                           AdvertCard::kCloseLabel, ButtonStyle::Secondary);
   close.onClick.Subscribe(card, [&card] { card.Close(); });
