@@ -39,6 +39,17 @@ std::string SetBoardArgument(ServerCommand& command, const std::string& arg,
 
 }  // namespace
 
+HttpServerOptions MetricsListenerOptions() {
+  HttpServerOptions options;
+  options.port = 9187;
+  options.threads = 1;
+  options.networkThreads = 1;
+  options.maxConnections = 64;
+  options.maxBodyBytes = 1024;
+  options.logRequestsAtDebug = true;
+  return options;
+}
+
 std::string ServerUsage() {
   std::string text =
       "usage: handhold-backend [options]            serve the game backend over HTTP\n"

@@ -13,6 +13,10 @@
 
 namespace handhold::backend {
 
+// A small listener: a few scrapers, one thread each for the network and the page, scrapes logged
+// at debug.
+HttpServerOptions MetricsListenerOptions();
+
 struct ServerCommand {
   enum class Kind {
     Serve,
@@ -37,6 +41,9 @@ struct ServerCommand {
   LogFormat logFormat = LogFormat::Text;
   ServiceOptions service;
   HttpServerOptions http;
+  // --metrics-listen: the metrics page's own address, off unless given.
+  bool metricsEnabled = false;
+  HttpServerOptions metricsHttp = MetricsListenerOptions();
 };
 
 // The parsed command, or the message for a malformed one (the caller exits with 2). Settings come

@@ -26,12 +26,13 @@ using net::ip::tcp;
 
 class HttpServer::Impl {
  public:
-  Impl(std::unique_ptr<HttpHandler> owned, const HttpHandler& handler, HttpServerOptions options)
+  Impl(std::unique_ptr<HttpHandler> owned, const HttpHandler& handler, HttpServerOptions options,
+       ServerMetrics* metrics)
       : ownedHandler(std::move(owned)),
         contexts(MakeContexts(std::max(1, options.networkThreads))),
         io(*contexts.front()),
         workers(static_cast<std::size_t>(std::max(1, options.threads))),
-        shared{options, handler, workers},
+        shared{options, handler, workers, metrics},
         acceptor(io),
         retryTimer(io) {}
 
@@ -193,14 +194,14 @@ class HttpServer::Impl {
   }
 };
 
-HttpServer::HttpServer(BackendService& service, HttpServerOptions options) {
+HttpServer::HttpServer(BackendService& service, HttpServerOptions options, ServerMetrics* metrics) {
   auto router = std::make_unique<HttpRouter>(service);
   const HttpHandler& handler = *router;
-  impl = std::make_unique<Impl>(std::move(router), handler, std::move(options));
+  impl = std::make_unique<Impl>(std::move(router), handler, std::move(options), metrics);
 }
 
 HttpServer::HttpServer(const HttpHandler& handler, HttpServerOptions options)
-    : impl(std::make_unique<Impl>(nullptr, handler, std::move(options))) {}
+    : impl(std::make_unique<Impl>(nullptr, handler, std::move(options), nullptr)) {}
 
 HttpServer::~HttpServer() = default;
 

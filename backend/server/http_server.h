@@ -19,6 +19,8 @@
 
 namespace handhold::backend {
 
+class ServerMetrics;
+
 struct HttpServerOptions {
   std::string host = "127.0.0.1";
   int port = 8787;  // 0 picks a free port
@@ -38,8 +40,9 @@ struct HttpServerOptions {
 
 class HttpServer {
  public:
-  // Serves the backend's API.
-  HttpServer(BackendService& service, HttpServerOptions options);
+  // Serves the backend's API; counts every answer in `metrics` when given (it must outlive the
+  // server).
+  HttpServer(BackendService& service, HttpServerOptions options, ServerMetrics* metrics = nullptr);
   // Serves whatever `handler` answers (the metrics page); it must outlive the server.
   HttpServer(const HttpHandler& handler, HttpServerOptions options);
   ~HttpServer();

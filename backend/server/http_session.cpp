@@ -196,9 +196,12 @@ void HttpSession::Write(const HttpAnswer& answer, bool keepAlive, std::string me
   keepAlive = keepAlive && !shared.stopping;
   const auto status = static_cast<http::status>(answer.status);
   // Logged before the answer leaves, so the line is there once the client has its answer.
-  LogRequest(
-      {method, target, answer.status, answer.code, MillisSince(started), clientAddress, requestId},
-      shared.options.logRequestsAtDebug ? spdlog::level::debug : spdlog::level::info);
+  const double millis = MillisSince(started);
+  LogRequest({method, target, answer.status, answer.code, millis, clientAddress, requestId},
+             shared.options.logRequestsAtDebug ? spdlog::level::debug : spdlog::level::info);
+  if (shared.metrics) {
+    shared.metrics->Record(answer.endpoint, target, answer.status, answer.code, millis / 1000);
+  }
   // No body on HEAD, nor on the statuses that never have one.
   const bool bodyless = answer.headOnly || answer.status == 204 || answer.status == 304;
   if (answer.file && !bodyless) {
@@ -252,9 +255,10 @@ void HttpSession::Refuse(int status, const std::string& message) {
   refusal->prepare_payload();
   response = refusal;
   stream.expires_after(shared.options.writeTimeout);
-  LogRequest(
-      {method, target, status, answer.code, MillisSince(requestStarted), clientAddress, requestId},
-      spdlog::level::info);
+  const double millis = MillisSince(requestStarted);
+  LogRequest({method, target, status, answer.code, millis, clientAddress, requestId},
+             spdlog::level::info);
+  if (shared.metrics) shared.metrics->Record({}, target, status, answer.code, millis / 1000);
   http::async_write(stream, *refusal,
                     [self = shared_from_this(), refusal](beast::error_code error, std::size_t) {
                       if (error) return self->Close();

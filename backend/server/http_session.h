@@ -23,6 +23,7 @@
 
 #include "backend/server/http_handler.h"
 #include "backend/server/http_server.h"
+#include "backend/server/server_metrics.h"
 
 namespace handhold::backend {
 
@@ -31,6 +32,7 @@ struct HttpServerShared {
   HttpServerOptions options;
   const HttpHandler& handler;
   boost::asio::thread_pool& workers;
+  ServerMetrics* metrics = nullptr;  // counts each answer when set
   std::atomic<int> connections{0};
   std::atomic<bool> stopping{false};
 };

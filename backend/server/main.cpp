@@ -19,8 +19,10 @@
 #include "backend/server/database_location.h"
 #include "backend/server/database_lock.h"
 #include "backend/server/http_server.h"
+#include "backend/server/metrics_page.h"
 #include "backend/server/operator_command.h"
 #include "backend/server/request_log.h"
+#include "backend/server/server_metrics.h"
 #include "backend/service/backend_service.h"
 #include "backend/service/clock.h"
 #include "build_info/build_version.h"
@@ -69,12 +71,30 @@ int Serve(const ServerCommand& command) {
     return 1;
   }
   std::unique_ptr<BackendService> service = std::move(opened.Value());
-  HttpServer server(*service, command.http);
+  ServerMetrics metrics;
+  HttpServer server(*service, command.http, command.metricsEnabled ? &metrics : nullptr);
   const int port = server.Bind();
   if (port < 0) {
     std::fprintf(stderr, "handhold-backend: cannot listen on %s:%d: %s\n",
                  command.http.host.c_str(), command.http.port, server.BindError().c_str());
     return 1;
+  }
+  // The metrics page has an address of its own, so it is never exposed where the players are.
+  MetricsPage page(*service, metrics, [&server] { return server.ConnectionCount(); });
+  std::unique_ptr<HttpServer> metricsServer;
+  std::thread metricsThread;
+  if (command.metricsEnabled) {
+    metricsServer = std::make_unique<HttpServer>(page, command.metricsHttp);
+    const int metricsPort = metricsServer->Bind();
+    if (metricsPort < 0) {
+      std::fprintf(stderr, "handhold-backend: cannot listen for metrics on %s:%d: %s\n",
+                   command.metricsHttp.host.c_str(), command.metricsHttp.port,
+                   metricsServer->BindError().c_str());
+      return 1;
+    }
+    std::printf("handhold-backend metrics on %s:%d\n", command.metricsHttp.host.c_str(),
+                metricsPort);
+    metricsThread = std::thread([&] { metricsServer->Serve(); });
   }
   std::printf("handhold-backend listening on %s:%d\n", command.http.host.c_str(), port);
   std::fflush(stdout);
@@ -98,6 +118,10 @@ int Serve(const ServerCommand& command) {
   });
   const bool clean = server.Serve();
   served = true;
+  if (metricsServer) {
+    metricsServer->Stop();
+    metricsThread.join();
+  }
   service->Shutdown();
   // Serve can also end on a socket error; wake the stopper so it can be joined.
   pthread_kill(stopper.native_handle(), SIGTERM);

@@ -56,6 +56,20 @@ std::vector<ServerSetting> MakeSettings() {
          }
          return {};
        }},
+      {"metrics-listen", "HOST:PORT",
+       "serve Prometheus metrics at /metrics on this address of its own (default off)", false,
+       [](ServerCommand& c, const std::string& v) -> std::string {
+         if (v.empty()) {
+           c.metricsEnabled = false;
+           return {};
+         }
+         if (!ParseListen(v, c.metricsHttp)) {
+           return fmt::format(
+               "metrics-listen wants HOST:PORT with a port from 0 to 65535, not \"{}\"", v);
+         }
+         c.metricsEnabled = true;
+         return {};
+       }},
       {"db", "FILE", "SQLite database (default: see below)", false,
        [](ServerCommand& c, const std::string& v) -> std::string {
          if (v.empty()) return "db wants a file name";

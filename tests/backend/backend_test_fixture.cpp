@@ -111,7 +111,7 @@ void BackendTest::Restart(const ServiceOptions& newOptions) {
   if (GetParam() == TransportKind::Http) {
     HttpServerOptions http = httpOptions;
     http.port = 0;
-    server = std::make_unique<HttpServer>(*service, http);
+    server = std::make_unique<HttpServer>(*service, http, &metrics);
     port = server->Bind();
     ASSERT_GT(port, 0);
     serverThread = std::thread([this] { server->Serve(); });

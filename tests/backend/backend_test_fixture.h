@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "backend/server/http_server.h"
+#include "backend/server/server_metrics.h"
 #include "backend/service/clock.h"
 #include "backend/service/endpoint_table.h"
 #include "online/transport/backend_client.h"
@@ -89,6 +90,9 @@ class BackendTest : public ::testing::TestWithParam<TransportKind> {
   // picked free.
   HttpServerOptions httpOptions = TestHttpOptions();
   static HttpServerOptions TestHttpOptions();
+  // What the in-process server counted (Http only), across restarts.
+  ServerMetrics metrics;
+  int ApiConnections() const { return server ? server->ConnectionCount() : 0; }
 
  private:
   std::unique_ptr<HttpServer> server;

@@ -53,6 +53,7 @@ address-concurrent = 32
 address-logins-per-minute = 30
 log-level = "warn"
 log-format = "json"
+metrics-listen = "127.0.0.1:9100"
 )");
   auto parsed = Parse({"--threads", "8", "--config", file, "--log-level", "debug"});
   ASSERT_TRUE(std::holds_alternative<ServerCommand>(parsed)) << std::get<std::string>(parsed);
@@ -74,6 +75,8 @@ log-format = "json"
   EXPECT_EQ(c.service.maxLoginsPerAddressPerWindow, 30);
   EXPECT_EQ(c.logLevel, "debug");
   EXPECT_EQ(c.logFormat, LogFormat::Json);
+  EXPECT_TRUE(c.metricsEnabled);
+  EXPECT_EQ(c.metricsHttp.port, 9100);
   // The file above names them all, so a new setting must be added to it (and to the shipped one).
   for (const ServerSetting& setting : ServerSettings()) {
     std::ifstream in(file);
@@ -107,6 +110,8 @@ TEST_F(ServerConfigTest, MistakesInTheFileNameTheLineAndTheFix) {
       {"[server]\nlisten = \"127.0.0.1:1\"\n", "unknown setting \"server\""},
       {"log-level = \"loud\"\n", "log-level wants trace, debug, info, warn, error or off"},
       {"requests-per-minute = -1\n", "requests-per-minute wants a whole number from 0"},
+      {"log-format = \"xml\"\n", "log-format wants text or json, not \"xml\""},
+      {"metrics-listen = \"9187\"\n", "metrics-listen wants HOST:PORT"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 #include <atomic>
 #include <filesystem>
@@ -277,6 +278,24 @@ TEST_F(ServerProcessTest, ASecondServerOnTheSamePortOrDatabaseRefusesToStart) {
   EXPECT_TRUE(transport.Send("", LoginRequest{kHandholdTitleId, "device-1", true, true}).Ok());
   EXPECT_EQ(RunToExit({"disable-requests", "--db", database}), 0)
       << "operator commands still reach a served database";
+}
+
+TEST_F(ServerProcessTest, MetricsAreServedOnTheirOwnAddressOnlyWhenAsked) {
+  ServerProcess server({"--listen", "127.0.0.1:0", "--metrics-listen", "127.0.0.1:0", "--db",
+                        database, "--log-format", "json"});
+  const std::string port = server.ReadUntil(std::regex("metrics on 127\\.0\\.0\\.1:(\\d+)"));
+  ASSERT_FALSE(port.empty());
+  httplib::Client client("127.0.0.1", std::stoi(port));
+  const auto page = client.Get("/metrics");
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->status, 200);
+  EXPECT_NE(page->body.find("\n# TYPE handhold_commit_queue_depth gauge\n"), std::string::npos);
+  EXPECT_NE(page->body.find("\nhandhold_boards_in_memory "), std::string::npos);
+  EXPECT_EQ(server.Signal(SIGTERM), 0) << "both listeners stop cleanly";
+  // Off by default: the server starts without a metrics line.
+  ServerProcess plain({"--listen", "127.0.0.1:0", "--db", (folder / "b.sqlite3").string()});
+  const std::string before = plain.ReadUntil(std::regex("([^]*)listening on"));
+  EXPECT_EQ(before.find("metrics"), std::string::npos) << before;
 }
 
 TEST_F(ServerProcessTest, AReadOnlyDatabaseRefusesToStart) {
