@@ -20,3 +20,7 @@ pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(SQLITE REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(TOMLPLUSPLUS REQUIRED IMPORTED_TARGET tomlplusplus)
 pkg_check_modules(SYSTEMD REQUIRED IMPORTED_TARGET libsystemd)
+# handhold-prepare only (the web build's pictures and songs, made on the desktop).
+pkg_check_modules(FLUIDSYNTH IMPORTED_TARGET fluidsynth)
+pkg_check_modules(VORBISENC IMPORTED_TARGET vorbisenc vorbis ogg)
+pkg_check_modules(VORBISFILE IMPORTED_TARGET vorbisfile)

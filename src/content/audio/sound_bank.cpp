@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <thread>
 #include <vector>
 
@@ -12,10 +14,22 @@
 #include "content/audio/music_scores.h"
 #include "engine/audio/score_clip.h"
 #include "engine/audio/synth.h"
+#include "engine/platform/content_directory.h"
 
 namespace handhold {
 
-SoundBank SoundBank::Build(int sampleRate) {
+namespace {
+std::optional<std::vector<std::uint8_t>> ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
+                                  std::istreambuf_iterator<char>()};
+  if (bytes.empty()) return std::nullopt;
+  return bytes;
+}
+}  // namespace
+
+SoundBank SoundBank::Build(int sampleRate, std::optional<std::filesystem::path> recordings) {
   SoundBank bank;
   const engine::Synth synth(sampleRate);
   // Each effect renders from its recipe alone, so they render side by side: start-up waits for
@@ -36,8 +50,17 @@ SoundBank SoundBank::Build(int sampleRate) {
     bank.effects[recipes[i].name] =
         engine::AudioClip::FromPcm(recipes[i].name, std::move(pcm[i]), sampleRate);
   }
+  const std::filesystem::path folder =
+      recordings.value_or(engine::ContentDirectory::Locate() / "music");
   for (const MusicScore& score : MusicScores()) {
-    if (auto clip = engine::ClipFromScore(score.name, score.text)) bank.music[score.name] = clip;
+    auto clip = engine::ClipFromScore(score.name, score.text);
+    if (!clip) continue;
+    // The recording plays the same score; its loop lasts what the score says.
+    if (std::optional<std::vector<std::uint8_t>> ogg =
+            ReadFile(folder / (std::string(score.name) + ".ogg"))) {
+      clip = engine::AudioClip::FromRecording(score.name, std::move(*ogg), clip->Seconds());
+    }
+    bank.music[score.name] = clip;
   }
   return bank;
 }

@@ -1,10 +1,13 @@
 // Every sound of the game, ready to play: the effects synthesised from their recipes and the five
-// scores turned into MIDI songs. Built once at start-up; the audio components take their clips
-// from here by name.
+// scores turned into MIDI songs, or, where the content carries them (the web build, which has no
+// FluidSynth), the recordings handhold-prepare made of those scores: music/<track>.ogg. Built once
+// at start-up; the audio components take their clips from here by name.
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,7 +18,9 @@ namespace handhold {
 
 class SoundBank {
  public:
-  static SoundBank Build(int sampleRate = 44100);
+  // `recordings` is the folder of prepared songs; by default the content's "music" folder.
+  static SoundBank Build(int sampleRate = 44100,
+                         std::optional<std::filesystem::path> recordings = std::nullopt);
 
   // An effect by recipe name ("climb", "coin", "buttonClick", ...); null and an error log line
   // for a name the bank does not hold.

@@ -71,6 +71,29 @@ void ArtLibrary::AddProcedural(std::string name, ProceduralArt art) {
   sources.insert_or_assign(std::move(name), std::move(source));
 }
 
+void ArtLibrary::AddPrepared(PreparedPicture picture) {
+  // An SVG of the same name is drawn from its text instead, which is sharper at any size.
+  if (auto it = sources.find(picture.name); it != sources.end() && !it->second.svg.empty()) return;
+  Source source;
+  // Scaled from fixed sizes, the pixels differ a little from the SVG drawn directly: own keys.
+  source.contentHash = Hash64(&picture.contentHash, sizeof picture.contentHash, Hash64("prepared"));
+  std::string name = picture.name;
+  source.prepared = std::make_shared<const PreparedPicture>(std::move(picture));
+  sources.insert_or_assign(std::move(name), std::move(source));
+}
+
+int ArtLibrary::AddPreparedPack(const std::filesystem::path& file) {
+  PreparedArtPack pack;
+  std::string error;
+  if (!pack.Read(file, error)) {
+    spdlog::error("Art pack not loaded: {}", error);
+    return 0;
+  }
+  const int added = static_cast<int>(pack.pictures.size());
+  for (PreparedPicture& picture : pack.pictures) AddPrepared(std::move(picture));
+  return added;
+}
+
 std::optional<ArtLibrary::Slot> ArtLibrary::Find(std::string_view name, const ArtSize& size) {
   const auto it = sources.find(name);
   if (it == sources.end()) {
@@ -203,6 +226,7 @@ std::shared_ptr<const Image> ArtLibrary::Fetch(const Source& source, const ArtKe
 }
 
 Image ArtLibrary::Draw(const Source& source, const ArtSize& size) const {
+  if (source.prepared) return source.prepared->Draw(size);
   if (!source.procedural) return SvgRasterizer::Rasterize(source.svg, size);
   int width = 0, height = 0;
   size.Resolve(source.procedural->aspect, width, height);

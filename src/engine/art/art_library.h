@@ -1,8 +1,9 @@
 // Every picture of the game by name. The game asks for "picture X at W x H"; the library answers
 // from memory, else from the disk cache, else draws it (SVG through librsvg, or a procedural
-// recipe) and caches it. `Prepare` warms many pictures at start-up on worker threads; `Prefetch`
-// hands pictures wanted soon to workers of the library's own and returns at once.
-// Main thread only, apart from the workers `Prepare` runs and waits for and the prefetch workers.
+// recipe, or scaled from the sizes prepared ahead of time) and caches it. `Prepare` warms many
+// pictures at start-up on worker threads; `Prefetch` hands pictures wanted soon to workers of the
+// library's own and returns at once. Main thread only, apart from the workers `Prepare` runs and
+// waits for and the prefetch workers.
 #pragma once
 
 #include <atomic>
@@ -20,6 +21,7 @@
 #include "engine/art/art_prefetcher.h"
 #include "engine/art/art_size.h"
 #include "engine/art/image.h"
+#include "engine/art/prepared_art.h"
 #include "engine/art/procedural_art.h"
 
 namespace engine {
@@ -51,6 +53,10 @@ class ArtLibrary {
   // ("hazards/rock_1"); returns how many were added.
   int AddSvgDirectory(const std::filesystem::path& directory);
   void AddProcedural(std::string name, ProceduralArt art);
+  // A picture drawn ahead of time (see prepared_art.h). An SVG of the same name wins.
+  void AddPrepared(PreparedPicture picture);
+  // Every picture of a pack file; returns how many were added (0, logged, for a bad pack).
+  int AddPreparedPack(const std::filesystem::path& file);
   bool Has(std::string_view name) const { return sources.find(name) != sources.end(); }
 
   // Never null; an empty image (logged) for an unknown name or a picture that failed to draw.
@@ -73,9 +79,10 @@ class ArtLibrary {
 
  private:
   struct Source {
-    std::string svg;                          // for SVG pictures
-    std::optional<ProceduralArt> procedural;  // for drawn ones
-    std::uint64_t contentHash = 0;            // of "svg:" + the text, or "proc:" + the recipe
+    std::string svg;                                  // for SVG pictures
+    std::optional<ProceduralArt> procedural;          // for drawn ones
+    std::shared_ptr<const PreparedPicture> prepared;  // for pictures drawn ahead of time
+    std::uint64_t contentHash = 0;  // of "svg:" + the text, or "proc:" + the recipe
   };
   struct Slot {
     const Source* source = nullptr;

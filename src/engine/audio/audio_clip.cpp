@@ -37,6 +37,15 @@ std::shared_ptr<AudioClip> AudioClip::FromMidi(std::string name, std::vector<std
   return clip;
 }
 
+std::shared_ptr<AudioClip> AudioClip::FromRecording(std::string name, std::vector<std::uint8_t> ogg,
+                                                    double seconds) {
+  std::shared_ptr<AudioClip> clip(new AudioClip());
+  clip->name = std::move(name);
+  clip->recording = std::move(ogg);
+  clip->seconds = seconds;
+  return clip;
+}
+
 AudioClip::~AudioClip() {
   if (chunk) Mix_FreeChunk(chunk);
   ReleaseMusic();
@@ -64,10 +73,11 @@ Mix_Chunk* AudioClip::Chunk() {
 Mix_Music* AudioClip::Music() {
   if (music || loadFailed || !IsStream() || !AudioDevice::Available()) return music;
   if (residentSong) residentSong->ReleaseMusic();
-  // The MIDI player may read from the stream while playing, so it reads our own bytes, which
+  // The song's decoder may read from the stream while playing, so it reads our own bytes, which
   // live as long as the clip.
-  music = Mix_LoadMUSType_RW(SDL_RWFromConstMem(midi.data(), static_cast<int>(midi.size())),
-                             MUS_MID, 1);
+  const std::vector<std::uint8_t>& song = recording.empty() ? midi : recording;
+  music = Mix_LoadMUSType_RW(SDL_RWFromConstMem(song.data(), static_cast<int>(song.size())),
+                             recording.empty() ? MUS_MID : MUS_OGG, 1);
   if (!music) {
     loadFailed = true;
     spdlog::warn("audio: song '{}' did not load ({})", name, Mix_GetError());

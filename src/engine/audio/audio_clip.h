@@ -1,5 +1,6 @@
 // A sound the mixer can play: either PCM samples (effects, played on mixing channels, any number
-// at once) or a MIDI song (music, played on SDL_mixer's single music stream through FluidSynth).
+// at once) or a song (music, played on SDL_mixer's single music stream): MIDI through FluidSynth,
+// or the same score recorded ahead of time as Ogg Vorbis, for builds without FluidSynth.
 // The SDL side is loaded on first use once a device is open, so clips can be built headless.
 #pragma once
 
@@ -22,6 +23,9 @@ class AudioClip {
   // A Standard MIDI File in memory, and how long one pass of it lasts.
   static std::shared_ptr<AudioClip> FromMidi(std::string name, std::vector<std::uint8_t> midi,
                                              double seconds);
+  // An Ogg Vorbis recording of a song in memory, and how long one pass of it lasts.
+  static std::shared_ptr<AudioClip> FromRecording(std::string name, std::vector<std::uint8_t> ogg,
+                                                  double seconds);
 
   ~AudioClip();
   AudioClip(const AudioClip&) = delete;
@@ -29,7 +33,8 @@ class AudioClip {
 
   const std::string& Name() const { return name; }
   // True for music, which streams on the one music channel.
-  bool IsStream() const { return !midi.empty(); }
+  bool IsStream() const { return !midi.empty() || !recording.empty(); }
+  bool IsRecording() const { return !recording.empty(); }
   double Seconds() const { return seconds; }
   int SampleRate() const { return sampleRate; }
   int Channels() const { return channels; }
@@ -49,6 +54,7 @@ class AudioClip {
   std::string name;
   std::vector<std::int16_t> samples;
   std::vector<std::uint8_t> midi;
+  std::vector<std::uint8_t> recording;
   int sampleRate = 0;
   int channels = 1;
   double seconds = 0.0;

@@ -30,7 +30,13 @@ int ArtService::Load(const std::filesystem::path& contentArtDirectory,
   texturesFor_ = nullptr;
   worldSized_.clear();
   library_ = std::make_unique<ArtLibrary>(cacheDirectory);
-  return library_->AddSvgDirectory(contentArtDirectory);
+  // A build without an SVG renderer ships the pictures drawn ahead of time instead.
+  int found = 0;
+  const std::filesystem::path pack = contentArtDirectory / kPreparedPackName;
+  if (std::error_code e; std::filesystem::is_regular_file(pack, e)) {
+    found = library_->AddPreparedPack(pack);
+  }
+  return std::max(found, library_->AddSvgDirectory(contentArtDirectory));
 }
 
 ArtTextures* ArtService::Textures() {

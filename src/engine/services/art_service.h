@@ -30,8 +30,12 @@ class ArtService : public EngineSystem {
 
   static ArtService& Of(Engine& engine);
 
-  // Loads every SVG below `contentArtDirectory` and caches rasterised pictures in
-  // `cacheDirectory` (empty: memory only). Returns the number of pictures found.
+  // The pack of pictures drawn ahead of time, in the content's art folder (the web build's).
+  static constexpr const char* kPreparedPackName = "pictures.pack";
+
+  // Loads every SVG below `contentArtDirectory` (and the pictures drawn ahead of time, if its
+  // kPreparedPackName is there) and caches rasterised pictures in `cacheDirectory` (empty:
+  // memory only). Returns the number of pictures found.
   int Load(const std::filesystem::path& contentArtDirectory,
            const std::filesystem::path& cacheDirectory);
   ArtLibrary& Library() { return *library_; }
