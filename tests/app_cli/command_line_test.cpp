@@ -62,6 +62,10 @@ TEST(CommandLine, ReadsEveryOptionInBothSpellings) {
       {{"--mode", "Infinite"}, [](auto& c) { EXPECT_EQ(c.mode, "Infinite"); }},
       {{"--mode=FixedHeight"}, [](auto& c) { EXPECT_EQ(c.mode, "FixedHeight"); }},
       {{"--mode", "Tutorial"}, [](auto& c) { EXPECT_EQ(c.mode, "Tutorial"); }},
+      {{"--region", "eea"}, [](auto& c) { EXPECT_EQ(c.region, "eea"); }},
+      {{"--region=outside"}, [](auto& c) { EXPECT_EQ(c.region, "outside"); }},
+      {{"--advert-fill", "none"}, [](auto& c) { EXPECT_EQ(c.advertFill, "none"); }},
+      {{"--advert-fill=fail"}, [](auto& c) { EXPECT_EQ(c.advertFill, "fail"); }},
       {{"--ticks", "600"}, [](auto& c) { EXPECT_EQ(c.ticks, 600); }},
       {{"--ticks=0"}, [](auto& c) { EXPECT_EQ(c.ticks, 0); }},
       {{"--input", "run.txt"}, [](auto& c) { EXPECT_EQ(c.inputFile, "run.txt"); }},
@@ -134,6 +138,8 @@ TEST(CommandLine, BadArgumentsNameTheArgumentAndTheFix) {
       {{"--ticks", "99999999999999999999"}, "got '99999999999999999999'"},
       {{"--mode", "infinite"}, "--mode wants Infinite, FixedHeight or Tutorial; got 'infinite'"},
       {{"--mode", "2"}, "got '2'"},
+      {{"--region", "EU"}, "--region wants eea, outside or unknown; got 'EU'"},
+      {{"--advert-fill", "full"}, "--advert-fill wants ready, none or fail; got 'full'"},
       {{"--now", "2026-03-01T09:30:00"}, "--now wants a date and time with a zone"},
       {{"--now", "yesterday"}, "got 'yesterday'"},
       // Past the clock's span the date would wrap round to another one.
@@ -185,11 +191,13 @@ TEST(CommandLine, HelpWinsOverEverythingElseThenVersion) {
 
 TEST(CommandLine, HelpListsEveryOptionWithAnExplanation) {
   std::string help = CommandLine::HelpText();
-  for (const char* option :
-       {"--help", "--version", "--fullscreen", "--size WxH", "--data-dir DIR", "--backend URL",
-        "--now ISO-8601", "--headless", "--scene NAME", "--mode MODE", "--ticks N", "--input FILE",
-        "--record FILE", "--replay FILE", "--summary FILE", "--screenshot TICK:FILE", "--log FILE",
-        "--log-level LEVEL"}) {
+  for (const char* option : {"--help",         "--version",        "--fullscreen",
+                             "--size WxH",     "--data-dir DIR",   "--backend URL",
+                             "--now ISO-8601", "--headless",       "--scene NAME",
+                             "--mode MODE",    "--region REGION",  "--advert-fill FILL",
+                             "--ticks N",      "--input FILE",     "--record FILE",
+                             "--replay FILE",  "--summary FILE",   "--screenshot TICK:FILE",
+                             "--log FILE",     "--log-level LEVEL"}) {
     size_t at = help.find(std::string("  ") + option + " ");
     ASSERT_NE(at, std::string::npos) << option << "\n" << help;
     std::string line = help.substr(at, help.find('\n', at) - at);
