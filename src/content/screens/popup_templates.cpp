@@ -97,7 +97,7 @@ GenericChoicesWidget::ChoiceRow AddChoiceRow(engine::SceneObject& panel, int ind
                                   style::kText, engine::HAlign::Left, true, style::kTextOutline);
   label.wrap = false;
   engine::LayoutRect& track =
-      AddRect(row.GetObject(), "Track", UiPlacement::At({1, 0.5f}, {-130, 0}, {200, 100}));
+      AddRect(row.GetObject(), "Track", UiPlacement::At({1, 0.5f}, {-124, 0}, {196, 98}));
   AddPicture(track, "ui/toggle_track", {220, 110});
   engine::LayoutRect& knob =
       AddRect(track.GetObject(), "Knob", UiPlacement::At({0, 0.5f}, {50, 3}, {88, 88}));
