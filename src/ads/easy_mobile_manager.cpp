@@ -335,6 +335,8 @@ nlohmann::json EasyMobileManager::Describe() const {
       {"dialogShown", dialogShown_},
       {"dialogUp", consentDialog_ != nullptr && consentDialog_->IsShowing()},
       {"providerStarted", isInitialised()},
+      {"videoReady", isVideoReady()},
+      {"fill", AdvertFillName(GetEngine().System<AdsSettings>().fill)},
       {"consentPassed", consentPassed_},
       {"adverts", adverts},
       {"privacyPage", privacy},

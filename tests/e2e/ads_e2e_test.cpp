@@ -109,6 +109,9 @@ TEST_F(AdsEndToEnd, WithNoFillTheTestVideoHasNothingToPlay) {
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_EQ(Outcomes(run.summary), nlohmann::json::array({"not ready"}));
   EXPECT_FALSE(Shows(run.summary, "CLOSE"));
+  EXPECT_EQ(run.summary["ads"]["fill"], "none");
+  EXPECT_EQ(run.summary["ads"]["videoReady"], false);
+  EXPECT_EQ(run.summary["ads"]["providerStarted"], true);
 }
 
 TEST_F(AdsEndToEnd, TheTestButtonsAreOnlyThereWithDev) {
