@@ -3,10 +3,12 @@
 // report.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
 
+#include "backend/protocol/date_time.h"
 #include "backend/server/http_server.h"
 #include "backend/server/request_log.h"
 #include "backend/service/service_options.h"
@@ -39,6 +41,8 @@ struct ServerCommand {
   bool databaseGiven = false;  // by --db or the file; otherwise the default place
   std::string logLevel = "info";
   LogFormat logFormat = LogFormat::Text;
+  // The instant the service's clock starts at (--clock-start); the system clock when empty.
+  std::optional<TimePoint> clockStart;
   ServiceOptions service;
   HttpServerOptions http;
   // --metrics-listen: the metrics page's own address, off unless given.

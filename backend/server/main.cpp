@@ -65,7 +65,13 @@ int Serve(const ServerCommand& command) {
     std::fprintf(stderr, "handhold-backend: %s\n", lockError.c_str());
     return 1;
   }
-  auto opened = BackendService::Open(command.service, std::make_shared<SystemClock>());
+  std::shared_ptr<const Clock> clock;
+  if (command.clockStart) {
+    clock = std::make_shared<OffsetClock>(*command.clockStart);
+  } else {
+    clock = std::make_shared<SystemClock>();
+  }
+  auto opened = BackendService::Open(command.service, clock);
   if (!opened.Ok()) {
     std::fprintf(stderr, "handhold-backend: %s\n", opened.Error().message.c_str());
     return 1;

@@ -140,6 +140,19 @@ std::vector<ServerSetting> MakeSettings() {
          c.logFormat = v == "json" ? LogFormat::Json : LogFormat::Text;
          return {};
        }},
+      {"clock-start", "ISO-8601",
+       "start the service's clock at this UTC instant and let it run on, for tests and "
+       "demonstrations (default: the system clock)",
+       false,
+       [](ServerCommand& c, const std::string& v) -> std::string {
+         const std::optional<TimePoint> start = ParseIso8601(v);
+         if (!start) {
+           return fmt::format(
+               "clock-start wants a UTC date and time such as 2026-12-23T10:00:00Z, not \"{}\"", v);
+         }
+         c.clockStart = start;
+         return {};
+       }},
   };
 }
 

@@ -19,6 +19,8 @@ nlohmann::json RunFigures(const GameManager& gameManager) {
   run["mountainHeight"] = std::isfinite(GameManager::mountainHeight)
                               ? nlohmann::json(GameManager::mountainHeight)
                               : nlohmann::json();
+  // The day's mountain: the base seed the run's generators were started from.
+  run["baseSeed"] = Main::GetRandomiserBaseSeed();
   if (const PlayerCharacter* player = gameManager.Player()) {
     run["climbedHeight"] = player->GetHeightClimbed();
     run["climbedDuration"] = player->climbedDuration;

@@ -45,7 +45,8 @@ std::string ShortestTenth(int score) {
 
 ClimbingGameModeUI::Standing ClimbingGameModeUI::StandingText(const PlayerLeaderboardData& info,
                                                               bool timed) {
-  if (info.score == 0 || info.score == 999) return {"None", "Dead Last", "Bottom 1%"};
+  // Only a player with no score on the board is at its bottom; a real 99.9 is a score like any.
+  if (info.score == 0) return {"None", "Dead Last", "Bottom 1%"};
   return {ShortestTenth(info.score) + (timed ? " s" : " m"), std::to_string(info.position),
           "Top " + std::to_string(info.percentile) + "%"};
 }

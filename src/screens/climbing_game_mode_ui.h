@@ -36,7 +36,8 @@ class ClimbingGameModeUI : public UiWidget {
   void ChallengeReset();
   void ReturnToMainMenu();
 
-  // The standing as the menu shows it: "None", "Dead Last", "Bottom 1%" without a score.
+  // The standing as the menu (and the results screen) shows it: "None", "Dead Last",
+  // "Bottom 1%" without a score.
   struct Standing {
     std::string score, rank, percentile;
   };

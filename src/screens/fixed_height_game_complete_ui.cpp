@@ -19,6 +19,7 @@ void FixedHeightGameCompleteUI::Initialise() {
     text->text = HudTimeText(gm != nullptr ? gm->gameOverTimeTaken : 0);
   }
   FillCoins();
+  FillRetryRule();
   if (ResultScreenBackend::LoggedIn()) FollowTheRunsScore();
   FillBestPanels();
   if (Main* main = Main::instance.Get()) main->coinBoostActive = false;

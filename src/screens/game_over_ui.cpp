@@ -14,6 +14,7 @@ void GameOverUI::Initialise() {
     text->text = HudHeightText(gm != nullptr ? gm->gameOverHeightClimbed : 0);
   }
   FillCoins();
+  FillRetryRule();
   SetPanel(newHighScorePanel, false);
   Main* main = Main::instance.Get();
   const bool timed = main != nullptr && main->currentGameMode == GameMode::FixedHeight;

@@ -8,6 +8,7 @@
 #include "engine/text/number_format.h"
 #include "engine/ui/ui_text.h"
 #include "mountain/game_manager.h"
+#include "screens/daily_challenge_button.h"
 #include "screens/result_screen_backend.h"
 #include "ui/ui_manager.h"
 
@@ -76,12 +77,32 @@ void ResultScreen::SetRetryButtonText(bool sameDay) {
   }
 }
 
+bool ResultScreen::RetrySpendsATry() const {
+  const Main* main = Main::instance.Get();
+  return challengeRetry && main != nullptr && main->currentGameMode == GameMode::FixedHeight &&
+         ResultScreenBackend::LoggedIn();
+}
+
+void ResultScreen::FillRetryRule() {
+  SetPanel(retryTriesLine, RetrySpendsATry());
+}
+
 void ResultScreen::RetryButton() {
   const UiManager* ui = UiManager::instance.Get();
   if (ui == nullptr || !ui->UiInIdleState()) {
     if (OwnType() == UiWidgetType::FixedHeightGameComplete) spdlog::info("not idel");
     return;
   }
+  if (RetrySpendsATry()) {
+    // The challenge checks the time and the tries and begins the retry itself.
+    challengeRetry->ButtonPressed();
+    return;
+  }
+  if (Main* main = Main::instance.Get()) main->coinBoostActive = true;
+  StartNewGame();
+}
+
+void ResultScreen::ChallengeRetryBegun() {
   if (Main* main = Main::instance.Get()) main->coinBoostActive = true;
   StartNewGame();
 }

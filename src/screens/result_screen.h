@@ -16,6 +16,7 @@ class UiText;
 
 namespace handhold {
 
+class DailyChallengeButton;
 class GameManager;
 
 class ResultScreen : public UiWidget {
@@ -30,6 +31,11 @@ class ResultScreen : public UiWidget {
   engine::Ref<engine::SceneObject> coinsBoostedText;
   engine::Ref<engine::UiText> retryButtonText;
   engine::Ref<engine::UiText> coinsEarnedText;
+  // On the retry button: a timed climb's retry is a challenge attempt like any other, so while
+  // logged in it goes through the challenge's tries (and the line above the button counts them).
+  // The endless climb's retry, and any retry offline, stays free.
+  engine::Ref<DailyChallengeButton> challengeRetry;
+  engine::Ref<engine::SceneObject> retryTriesLine;
 
   static constexpr const char* kRetryText = "RETRY THE CLIMB";
   static constexpr const char* kNewMountainText = "ATTEMPT THE NEW MOUNTAIN";
@@ -39,6 +45,10 @@ class ResultScreen : public UiWidget {
   void QuitButton();
   void StartNewGame();
   void SetRetryButtonText(bool sameDay);
+  // Whether a retry now spends one of the challenge's tries.
+  bool RetrySpendsATry() const;
+  // The challenge let the retry go: the run starts like any retry.
+  void ChallengeRetryBegun();
 
   // The scene quit leads to: the main menu, or the game scene's own start while there is none.
   static std::string QuitScene(engine::Engine& engine);
@@ -48,6 +58,8 @@ class ResultScreen : public UiWidget {
   virtual UiWidgetType OwnType() const = 0;
   // Fills the coins and the coins-boosted label (then clears the boost flag's effect later).
   void FillCoins();
+  // Shows the tries line exactly when a retry spends a try.
+  void FillRetryRule();
   void ShowBest(const char* unit);
   // The best and new-best panels from what the backend knows now.
   virtual void FillBestPanels() = 0;

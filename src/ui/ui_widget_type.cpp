@@ -16,7 +16,8 @@ constexpr std::array<const char*, kUiWidgetTypeCount> kNames = {"MainMenu",
                                                                 "Leaderboard",
                                                                 "IngamePauseMenu",
                                                                 "Customise",
-                                                                "Credits"};
+                                                                "Credits",
+                                                                "ChallengeResults"};
 }  // namespace
 
 const char* UiWidgetTypeName(UiWidgetType type) {

@@ -20,9 +20,10 @@ enum class UiWidgetType {
   IngamePauseMenu,
   Customise,
   Credits,
+  ChallengeResults,
 };
 
-inline constexpr int kUiWidgetTypeCount = 11;
+inline constexpr int kUiWidgetTypeCount = 12;
 
 const char* UiWidgetTypeName(UiWidgetType type);
 std::optional<UiWidgetType> UiWidgetTypeNamed(std::string_view name);

@@ -54,6 +54,7 @@ address-logins-per-minute = 30
 log-level = "warn"
 log-format = "json"
 metrics-listen = "127.0.0.1:9100"
+clock-start = "2026-12-23T23:55:00Z"
 )");
   auto parsed = Parse({"--threads", "8", "--config", file, "--log-level", "debug"});
   ASSERT_TRUE(std::holds_alternative<ServerCommand>(parsed)) << std::get<std::string>(parsed);
@@ -77,6 +78,7 @@ metrics-listen = "127.0.0.1:9100"
   EXPECT_EQ(c.logFormat, LogFormat::Json);
   EXPECT_TRUE(c.metricsEnabled);
   EXPECT_EQ(c.metricsHttp.port, 9100);
+  EXPECT_EQ(c.clockStart, ParseIso8601("2026-12-23T23:55:00Z"));
   // The file above names them all, so a new setting must be added to it (and to the shipped one).
   for (const ServerSetting& setting : ServerSettings()) {
     std::ifstream in(file);
@@ -112,6 +114,7 @@ TEST_F(ServerConfigTest, MistakesInTheFileNameTheLineAndTheFix) {
       {"requests-per-minute = -1\n", "requests-per-minute wants a whole number from 0"},
       {"log-format = \"xml\"\n", "log-format wants text or json, not \"xml\""},
       {"metrics-listen = \"9187\"\n", "metrics-listen wants HOST:PORT"},
+      {"clock-start = \"Wednesday\"\n", "clock-start wants a UTC date and time"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

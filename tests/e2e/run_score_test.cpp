@@ -14,6 +14,8 @@
 #include "online/connection/backend_connection.h"
 #include "screens/fixed_height_game_complete_ui.h"
 #include "screens/game_over_ui.h"
+#include "ui/generic_message_widget.h"
+#include "ui_press.h"
 
 namespace handhold {
 namespace {
@@ -205,6 +207,69 @@ TEST_F(RunScore, AFirstTimedSummitShowsANewBestOnTheCompletionScreen) {
   EXPECT_TRUE(done->newHighScorePanel->ActiveSelf());
   EXPECT_FALSE(done->currentBestPanel->ActiveSelf());
   EXPECT_EQ(done->retryButtonText->text, "RETRY THE CLIMB");
+}
+
+// A timed climb's retry is a challenge attempt: it spends one of the day's tries, is refused just
+// before the reset without spending, finds two tries again after the server's midnight, and with
+// none left offers the video instead of a run. The endless retry spends nothing.
+TEST_F(RunScore, ATimedRetrySpendsTheDaysTriesAndTheEndlessOneIsFree) {
+  Start("FixedHeight", 360);
+  PlayerData& saved = Main::instance->playerData;
+  Summit(90);  // its day check is the day's first server time: two tries
+  ASSERT_EQ(saved.dailyTries, 2);
+  auto* done = t.GetEngine().FindComponent<FixedHeightGameCompleteUI>();
+  ASSERT_NE(done, nullptr);
+  t.StepSeconds(1);
+  ASSERT_TRUE(done->retryTriesLine->ActiveSelf());
+  EXPECT_TRUE(test::ShowsLabel(t, "2 TRIES LEFT TODAY"));
+  auto retry = [&] {
+    t.StepSeconds(1);
+    done->RetryButton();
+    Settle();
+    t.Step();
+  };
+  retry();
+  ASSERT_TRUE(gm->gameActive);
+  EXPECT_EQ(saved.dailyTries, 1);
+
+  script->SetTime("2026-03-04T23:55:30Z");
+  Summit(90);
+  retry();
+  EXPECT_FALSE(gm->gameActive);
+  EXPECT_TRUE(t.Log().Contains("Message \"Challenge about to Reset!\""));
+  EXPECT_EQ(saved.dailyTries, 1) << "refused: nothing spent";
+  t.StepSeconds(0.5);
+  ASSERT_TRUE(test::PressControl(t, GenericMessageWidget::kCloseText));
+  t.StepSeconds(0.5);
+
+  script->SetTime("2026-03-05T00:00:05Z");  // Thursday
+  retry();
+  ASSERT_TRUE(gm->gameActive);
+  EXPECT_EQ(saved.dailyTries, 1) << "refilled to two at the new day, one spent";
+  EXPECT_EQ(GameManager::mountainHeight, 300);
+  Summit(90);
+  retry();
+  ASSERT_TRUE(gm->gameActive);
+  EXPECT_EQ(saved.dailyTries, 0);
+  Summit(90);
+  retry();
+  EXPECT_FALSE(gm->gameActive);
+  EXPECT_TRUE(t.Log().Contains("Question \"Watch an ad?\""));
+  EXPECT_EQ(saved.dailyTries, 0);
+}
+
+TEST_F(RunScore, AnEndlessRetryIsFree) {
+  Start("Infinite");
+  PlayerData& saved = Main::instance->playerData;
+  DieAt(50);
+  const int tries = saved.dailyTries;
+  GameOverUI* over = t.GetEngine().FindComponent<GameOverUI>();
+  ASSERT_NE(over, nullptr);
+  EXPECT_FALSE(over->retryTriesLine->ActiveSelf());
+  t.StepSeconds(1);
+  over->RetryButton();
+  ASSERT_TRUE(gm->gameActive);
+  EXPECT_EQ(saved.dailyTries, tries);
 }
 
 }  // namespace

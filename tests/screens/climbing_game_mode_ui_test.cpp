@@ -15,7 +15,8 @@ TEST(ClimbingGameModeUI, TheStandingReadsAsThePlayerExpects) {
   };
   const Case cases[] = {
       {{0, 0, 0}, false, "None", "Dead Last", "Bottom 1%"},
-      {{4, 999, 10}, true, "None", "Dead Last", "Bottom 1%"},
+      // 999 is a real score of 99.9 s, not a missing one.
+      {{4, 999, 10}, true, "99.9 s", "4", "Top 10%"},
       {{9, 1234, 37}, false, "123.4 m", "9", "Top 37%"},
       {{1, 833, 1}, true, "83.3 s", "1", "Top 1%"},
       {{2, 1500, 5}, false, "150 m", "2", "Top 5%"},

@@ -9,6 +9,7 @@
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
+#include "screens/daily_challenge_button.h"
 #include "screens/fixed_height_game_complete_ui.h"
 #include "screens/game_over_ui.h"
 #include "screens/in_game_pause_menu_ui.h"
@@ -94,6 +95,18 @@ engine::SceneObject& BuildResultFrame(engine::SceneObject& root, ResultScreen& s
   auto& retry = AddButton(p, "RetryButton", ButtonRow(230), ResultScreen::kRetryText);
   retry.onClick.Subscribe(screen, [&screen] { screen.RetryButton(); });
   screen.retryButtonText = ButtonLabel(retry.GetObject());
+  // The timed climb's retry spends a challenge try; its caption stays the screen's own.
+  auto& challenge = retry.GetObject().AddComponent<DailyChallengeButton>();
+  challenge.confirmPlayingAd = true;
+  challenge.BeginDailyChallenge.Subscribe(screen, [&screen] { screen.ChallengeRetryBegun(); });
+  challenge.BeginWeeklyChallenge.Subscribe(screen, [&screen] { screen.ChallengeRetryBegun(); });
+  screen.challengeRetry = &challenge;
+  engine::UiText& tries = AddText(p, "RetryTries", ButtonRow(388), "", 36, style::kMutedText,
+                                  engine::HAlign::Centre, true);
+  tries.wrap = false;
+  tries.GetObject().GetComponent<engine::LayoutRect>()->sizeDelta = {kWideButton.x, 44};
+  challenge.triesText = &tries;
+  screen.retryTriesLine = &tries.GetObject();
   auto& quit = AddButton(p, "QuitButton", ButtonRow(60), "MAIN MENU", ButtonStyle::Secondary);
   quit.onClick.Subscribe(screen, [&screen] { screen.QuitButton(); });
   return p;

@@ -3,17 +3,22 @@
 #include <array>
 #include <string>
 
+#include "audio/sound_effect_manager.h"
 #include "audio/volume_controls.h"
 #include "content/screens/screen_parts.h"
 #include "content/screens/screen_style.h"
 #include "core/main.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene_object.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/layout_rect.h"
+#include "engine/ui/ui_art.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_slider.h"
 #include "engine/ui/ui_text.h"
+#include "screens/challenge_results_screen.h"
 #include "screens/climbing_game_mode_ui.h"
+#include "screens/daily_challenge_button.h"
 #include "screens/leaderboard_listing.h"
 #include "screens/leaderboard_menu.h"
 #include "screens/name_selection_ui.h"
@@ -395,12 +400,64 @@ void BuildLeaderboard(engine::SceneObject& root) {
 
 // ---- mode menus
 
-// The menu before a run: the player's standing on the mode's board, the reset countdown, play.
-void BuildModeMenu(engine::SceneObject& root, const char* title) {
+// A dark veil over the standing rows (loading, offline).
+engine::LayoutRect& StandingCover(engine::SceneObject& panel, const char* name) {
+  engine::LayoutRect& cover = AddRect(panel, name, FromTop(350, {820, 420}));
+  cover.GetObject().AddComponent<engine::UiImage>().color =
+      engine::Color{0.18f, 0.23f, 0.3f, 0.92f};
+  cover.GetObject().SetActive(false);
+  return cover;
+}
+
+// BACK and YESTERDAY side by side at the panel's foot.
+void ModeMenuFoot(engine::SceneObject& panel, UiWidget& widget) {
+  const float x = kSmallButton.x / 2 + 13;
+  Button(panel, "BackButton", FromBottom(-x, 60, kSmallButton), "BACK", ButtonStyle::Secondary,
+         widget, [&widget] { widget.GenericBackButton(); });
+  Button(panel, "ResultsButton", FromBottom(x, 60, kSmallButton), "YESTERDAY",
+         ButtonStyle::Secondary, widget,
+         [&widget] { widget.GoToMenu(UiWidgetType::ChallengeResults); });
+}
+
+// The timed menu's challenge button with its icon and the line that counts the tries.
+void AddChallengeButton(engine::SceneObject& panel, ClimbingGameModeUI& menu) {
+  auto& button = AddButton(panel, "ChallengeButton", FromBottom(0, 265, {820, 150}),
+                           DailyChallengeButton::kDailyCaption, ButtonStyle::Primary);
+  engine::SceneObject& b = button.GetObject();
+  auto& challenge = b.AddComponent<DailyChallengeButton>();
+  challenge.confirmPlayingAd = true;
+  if (engine::UiText* caption = ButtonLabel(b)) {
+    caption->fontSize = 50;
+    if (auto* rect = caption->GetObject().GetComponent<engine::LayoutRect>()) {
+      rect->anchoredPosition.x = 50;
+      rect->sizeDelta.x = -150;
+    }
+    challenge.buttonText = caption;
+  }
+  engine::LayoutRect& icon = AddRect(b, "Icon", UiPlacement::At({0, 0.5f}, {78, 4}, {96, 96}));
+  engine::UiImage& image = AddPicture(icon, "ui/icon_challenge", {96, 96});
+  challenge.standardIconSprite = image.sprite;
+  if (const engine::Canvas* canvas = icon.GetCanvas()) {
+    challenge.adIconSprite = engine::MakeUiSprite(*canvas, "ui/icon_advert", {96, 96}, {});
+  }
+  challenge.buttonIcon = &image;
+  button.onClick.Subscribe(challenge, [&challenge] { challenge.ButtonPressed(); });
+  challenge.BeginDailyChallenge.Subscribe(menu, [&menu] { menu.PlayGame(); });
+  challenge.BeginWeeklyChallenge.Subscribe(menu, [&menu] { menu.PlayGame(); });
+  engine::UiText& tries = AddText(panel, "Tries", FromBottom(0, 200, {820, 56}), "", 38,
+                                  style::kMutedText, engine::HAlign::Centre, true);
+  tries.wrap = false;
+  challenge.triesText = &tries;
+}
+
+// The menu before a run: the player's standing on the mode's board, the reset countdown, and the
+// way in: CLIMB! for the endless climb; for the timed climb the daily challenge, or offline a
+// practice climb that counts on no board.
+void BuildModeMenu(engine::SceneObject& root, const char* title, bool timed) {
   ScreenRoot(root);
   auto& menu = root.AddComponent<ClimbingGameModeUI>();
   engine::LayoutRect& panel =
-      AddPanel(root, "Panel", UiPlacement::At({0.5f, 0.5f}, {0, 0}, {900, 1320}));
+      AddPanel(root, "Panel", UiPlacement::At({0.5f, 0.5f}, {0, 0}, {900, 1420}));
   engine::SceneObject& p = panel.GetObject();
   Heading(p, title, 100);
   menu.playerNameText = &AddText(p, "PlayerName", FromTop(230, {820, 90}), "", 54, style::kText,
@@ -421,23 +478,28 @@ void BuildModeMenu(engine::SceneObject& root, const char* title) {
   menu.rankText = row("Rank", "POSITION", 140);
   menu.percentileText = row("Percentile", "AMONG ALL CLIMBERS", 280);
 
-  engine::LayoutRect& loading = AddRect(p, "LoadingPanel", FromTop(350, {820, 420}));
-  loading.GetObject().AddComponent<engine::UiImage>().color =
-      engine::Color{0.18f, 0.23f, 0.3f, 0.92f};
+  engine::LayoutRect& loading = StandingCover(p, "LoadingPanel");
   AddText(loading.GetObject(), "Text", UiPlacement::Fill(), "LOADING...", 60, style::kAccent,
           engine::HAlign::Centre, true, style::kTextOutline)
       .wrap = false;
   menu.loadingPanel = &loading.GetObject();
-  loading.GetObject().SetActive(false);
 
-  engine::LayoutRect& offline = AddRect(p, "OfflinePanel", FromTop(350, {820, 420}));
-  offline.GetObject().AddComponent<engine::UiImage>().color =
-      engine::Color{0.18f, 0.23f, 0.3f, 0.92f};
-  AddText(offline.GetObject(), "Text", UiPlacement::Fill(40),
-          "OFFLINE\n\nYour climb counts on no board until you reconnect.", 46, style::kText,
-          engine::HAlign::Centre, true, style::kTextOutline);
+  engine::LayoutRect& offline = StandingCover(p, "OfflinePanel");
   menu.offlinePanel = &offline.GetObject();
-  offline.GetObject().SetActive(false);
+  if (timed) {
+    UiPlacement text = UiPlacement::Fill(30);
+    text.anchoredPosition.y = 70;
+    text.sizeDelta.y = -200;
+    AddText(offline.GetObject(), "Text", text,
+            "OFFLINE\n\nThe challenge needs a connection. A practice climb counts on no board.", 44,
+            style::kText, engine::HAlign::Centre, true, style::kTextOutline);
+    Button(offline.GetObject(), "PracticeButton", FromBottom(0, 30, {560, 130}), "CLIMB!",
+           ButtonStyle::Primary, menu, [&menu] { menu.PlayGame(); });
+  } else {
+    AddText(offline.GetObject(), "Text", UiPlacement::Fill(40),
+            "OFFLINE\n\nYour climb counts on no board until you reconnect.", 46, style::kText,
+            engine::HAlign::Centre, true, style::kTextOutline);
+  }
 
   AddText(p, "ResetCaption", FromTop(800, {820, 60}), "NEW MOUNTAIN IN", 40, style::kMutedText,
           engine::HAlign::Centre, true)
@@ -449,9 +511,63 @@ void BuildModeMenu(engine::SceneObject& root, const char* title) {
   timer.timerText = &countdown;
   menu.resetTimer = &timer;
 
-  Button(p, "PlayButton", FromBottom(0, 230, kMenuButton), "CLIMB!", ButtonStyle::Primary, menu,
-         [&menu] { menu.PlayGame(); });
-  BackButton(p, menu);
+  if (timed) {
+    AddChallengeButton(p, menu);
+  } else {
+    Button(p, "PlayButton", FromBottom(0, 250, kMenuButton), "CLIMB!", ButtonStyle::Primary, menu,
+           [&menu] { menu.PlayGame(); });
+  }
+  ModeMenuFoot(p, menu);
+}
+
+// ---- the previous board's result
+
+void BuildChallengeResults(engine::SceneObject& root) {
+  ScreenRoot(root);
+  auto& screen = root.AddComponent<ChallengeResultsScreen>();
+  screen.menuOpenSound = SoundEffectManager::popupMessageSound;
+  engine::LayoutRect& panel =
+      AddPanel(root, "Panel", UiPlacement::At({0.5f, 0.5f}, {0, 0}, {900, 1120}));
+  engine::SceneObject& p = panel.GetObject();
+  screen.headingText = &Heading(p, "TIMED", 100);
+  AddText(p, "Subtitle", FromTop(230, {820, 70}), "YESTERDAY'S RESULT", 46, style::kText,
+          engine::HAlign::Centre, true, style::kTextOutline)
+      .wrap = false;
+
+  engine::LayoutRect& rows = AddRect(p, "Rows", FromTop(340, {820, 500}));
+  engine::SceneObject& r = rows.GetObject();
+  auto row = [&](const char* name, float top) {
+    engine::UiText& value = AddText(r, name, FromTop(top + 58, {820, 84}), "", 68, style::kAccent,
+                                    engine::HAlign::Centre, true, style::kTextOutline);
+    value.wrap = false;
+    return &value;
+  };
+  engine::UiText& firstWord = AddText(r, "ScoreCaption", FromTop(0, {820, 60}), "Time:", 42,
+                                      style::kMutedText, engine::HAlign::Centre, true);
+  firstWord.wrap = false;
+  screen.scoreFirstWordText = &firstWord;
+  screen.scoreText = row("Score", 0);
+  AddText(r, "RankCaption", FromTop(170, {820, 60}), "Position:", 42, style::kMutedText,
+          engine::HAlign::Centre, true)
+      .wrap = false;
+  screen.rankText = row("Rank", 170);
+  AddText(r, "PercentileCaption", FromTop(340, {820, 60}), "Among all climbers:", 42,
+          style::kMutedText, engine::HAlign::Centre, true)
+      .wrap = false;
+  screen.percentileText = row("Percentile", 340);
+
+  auto cover = [&](const char* name, const char* text) {
+    engine::LayoutRect& veil = AddRect(p, name, FromTop(340, {820, 500}));
+    veil.GetObject().AddComponent<engine::UiImage>().color =
+        engine::Color{0.18f, 0.23f, 0.3f, 0.92f};
+    AddText(veil.GetObject(), "Text", UiPlacement::Fill(40), text, 50, style::kText,
+            engine::HAlign::Centre, true, style::kTextOutline);
+    veil.GetObject().SetActive(false);
+    return &veil.GetObject();
+  };
+  screen.loadingPanel = cover("LoadingPanel", "LOADING...");
+  screen.offlinePanel = cover("OfflinePanel", "OFFLINE\n\nConnect to see how you did.");
+  BackButton(p, screen);
 }
 
 }  // namespace
@@ -466,10 +582,12 @@ void RegisterMenuScreens(engine::Engine& engine) {
   templates.Register(UiWidgetTemplateName(UiWidgetType::Credits), BuildCredits);
   templates.Register(UiWidgetTemplateName(UiWidgetType::PlayfabNameChooser), BuildNameChooser);
   templates.Register(UiWidgetTemplateName(UiWidgetType::Leaderboard), BuildLeaderboard);
-  templates.Register(UiWidgetTemplateName(UiWidgetType::ModeSelectInfinite),
-                     [](engine::SceneObject& root) { BuildModeMenu(root, "INFINITE CLIMB"); });
+  templates.Register(
+      UiWidgetTemplateName(UiWidgetType::ModeSelectInfinite),
+      [](engine::SceneObject& root) { BuildModeMenu(root, "INFINITE CLIMB", false); });
   templates.Register(UiWidgetTemplateName(UiWidgetType::ModeSelectTimed),
-                     [](engine::SceneObject& root) { BuildModeMenu(root, "TIMED CLIMB"); });
+                     [](engine::SceneObject& root) { BuildModeMenu(root, "TIMED CLIMB", true); });
+  templates.Register(UiWidgetTemplateName(UiWidgetType::ChallengeResults), BuildChallengeResults);
 }
 
 }  // namespace handhold
