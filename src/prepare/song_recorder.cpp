@@ -37,9 +37,10 @@ std::optional<Recording> RecordSong(std::span<const std::uint8_t> midi, double s
   fluid_settings_setstr(settings.get(), "player.timing-source", "sample");
   fluid_settings_setint(settings.get(), "synth.lock-memory", 0);
   fluid_settings_setint(settings.get(), "synth.cpu-cores", 1);
-  // SDL_mixer plays MIDI at a gain of 1 at full music volume (FluidSynth's own default is 0.2), and
-  // the recording must sound as loud as the desktop's song at the same volume.
-  fluid_settings_setnum(settings.get(), "synth.gain", 1.0);
+  // SDL_mixer sets FluidSynth's gain to 1.2 x the music volume (FluidSynth's own default is 0.2)
+  // and plays Ogg Vorbis at the volume alone: recorded at 1.2, the song is as loud as the desktop's
+  // at every volume.
+  fluid_settings_setnum(settings.get(), "synth.gain", 1.2);
   std::unique_ptr<fluid_synth_t, Deleter<fluid_synth_t, delete_fluid_synth>> synth(
       new_fluid_synth(settings.get()));
   if (!synth) {

@@ -4,7 +4,9 @@
 // writes OUT/art/pictures.pack and OUT/music/<track>.ogg, and prints what it wrote.
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -121,7 +123,11 @@ int main(int argc, char** argv) {
       spdlog::error("handhold-prepare: {} could not be written", songFile.string());
       return 1;
     }
-    std::printf("%s: %.1f s, %zu bytes\n", songFile.c_str(), clip->Seconds(), ogg.size());
+    int peak = 0;
+    for (const std::int16_t s : recording->samples) peak = std::max(peak, std::abs(int{s}));
+    // A peak at full scale means FluidSynth clipped: the score is too loud for the desktop too.
+    std::printf("%s: %.1f s, %zu bytes, peak %.1f dBFS\n", songFile.c_str(), clip->Seconds(),
+                ogg.size(), 20 * std::log10(std::max(peak, 1) / 32768.0));
   }
   std::printf("prepared in %.1f s\n",
               std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
