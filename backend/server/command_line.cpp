@@ -160,6 +160,10 @@ std::variant<ServerCommand, std::string> ParseServerCommandLine(
       return problem;
     }
   }
+  // A list given on the command line replaces the file's.
+  for (const auto& [setting, value] : given) {
+    if (setting->reset) setting->reset(command);
+  }
   for (const auto& [setting, value] : given) {
     if (std::string problem = setting->apply(command, value); !problem.empty()) {
       return "--" + problem;

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include <fmt/format.h>
 #include <toml++/toml.h>
@@ -35,6 +36,27 @@ std::string ApplyServerConfig(std::string_view text, const std::string& path,
           "{}: unknown setting \"{}\"; the settings are the options of "
           "handhold-backend --help without their dashes",
           At(path, key.source()), name);
+    }
+    if (setting->reset) {
+      // A list of texts, or one text.
+      setting->reset(command);
+      std::vector<const toml::node*> items;
+      if (const auto* array = node.as_array()) {
+        for (const toml::node& item : *array) items.push_back(&item);
+      } else {
+        items.push_back(&node);
+      }
+      for (const toml::node* item : items) {
+        const auto* text = item->as_string();
+        if (!text) {
+          return fmt::format("{}: {} wants texts in quotes, such as {} = [\"{}\"]",
+                             At(path, item->source()), name, name, setting->placeholder);
+        }
+        if (std::string problem = setting->apply(command, text->get()); !problem.empty()) {
+          return fmt::format("{}: {}", At(path, item->source()), problem);
+        }
+      }
+      continue;
     }
     std::string value;
     if (setting->number) {

@@ -32,7 +32,7 @@ class HttpServer::Impl {
         contexts(MakeContexts(std::max(1, options.networkThreads))),
         io(*contexts.front()),
         workers(static_cast<std::size_t>(std::max(1, options.threads))),
-        shared{options, handler, workers, metrics},
+        shared{options, handler, workers, metrics, CorsPolicy(options.corsOrigins)},
         acceptor(io),
         retryTimer(io) {}
 

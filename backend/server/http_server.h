@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "backend/server/http_handler.h"
 #include "backend/service/backend_service.h"
@@ -35,6 +36,9 @@ struct HttpServerOptions {
   // How long a kept-alive connection may wait for its next request, and an answer to be taken.
   std::chrono::milliseconds idleTimeout{120000};
   std::chrono::milliseconds writeTimeout{10000};
+  // Origins of web pages that may call the API from a browser (as CorsPolicy::NormalisedOrigin
+  // writes them); none by default.
+  std::vector<std::string> corsOrigins;
   bool logRequestsAtDebug = false;  // the metrics listener's scrapes would crowd the log
 };
 

@@ -142,7 +142,11 @@ void HttpSession::Dispatch(Request request) {
                       FieldOf(*held, http::field::accept_encoding),
                       FieldOf(*held, http::field::if_none_match),
                       FieldOf(*held, http::field::if_modified_since)};
-  HttpWork work = shared.handler.Prepare(call);
+  requestOrigin = std::string(call.origin);
+  // Preflights are the server's, not a handler's: they must look the same on every path.
+  HttpWork work = call.method == "OPTIONS" && shared.cors.Enabled()
+                      ? HttpWork{shared.cors.Preflight(call), nullptr, false}
+                      : shared.handler.Prepare(call);
   const bool keepAlive = held->keep_alive();
   if (work.answer || !work.mayWait) {
     // Refusals and reads from memory are answered here, on the network thread: a hand-off to a
@@ -172,6 +176,9 @@ void HttpSession::SetHeader(Message& message, const HttpAnswer& answer, bool kee
                 beast::string_view(answer.contentType.data(), answer.contentType.size()));
   }
   message.set(kRequestIdField, requestId);
+  for (const auto& [name, value] : shared.cors.HeadersFor(requestOrigin)) {
+    message.set(beast::string_view(name.data(), name.size()), value);
+  }
   for (const auto& [name, value] : answer.headers) {
     message.set(beast::string_view(name.data(), name.size()), value);
   }
@@ -246,9 +253,11 @@ void HttpSession::Refuse(int status, const std::string& message) {
                                  : std::string("-");
   const std::string target =
       parser && parser->is_header_done() ? std::string(parser->get().target()) : std::string("-");
+  const bool headerRead = parser && parser->is_header_done();
   requestId =
-      RequestIdFor(parser && parser->is_header_done() ? FieldOf(parser->get(), kRequestIdField)
-                                                      : std::string_view());
+      RequestIdFor(headerRead ? FieldOf(parser->get(), kRequestIdField) : std::string_view());
+  // A browser shows the page the refusal only with the CORS header of its origin.
+  requestOrigin = headerRead ? std::string(FieldOf(parser->get(), http::field::origin)) : "";
   auto refusal = std::make_shared<Response>(static_cast<http::status>(status), 11);
   SetHeader(*refusal, answer, false);
   refusal->body() = answer.body;

@@ -21,6 +21,7 @@
 #include <optional>
 #include <string>
 
+#include "backend/server/cors_policy.h"
 #include "backend/server/http_handler.h"
 #include "backend/server/http_server.h"
 #include "backend/server/server_metrics.h"
@@ -33,6 +34,7 @@ struct HttpServerShared {
   const HttpHandler& handler;
   boost::asio::thread_pool& workers;
   ServerMetrics* metrics = nullptr;  // counts each answer when set
+  CorsPolicy cors;
   std::atomic<int> connections{0};
   std::atomic<bool> stopping{false};
 };
@@ -81,7 +83,8 @@ class HttpSession : public std::enable_shared_from_this<HttpSession> {
   std::optional<boost::beast::http::request_parser<boost::beast::http::string_body>> parser;
   std::shared_ptr<void> response;  // held while it is written, whatever its body
   std::chrono::steady_clock::time_point requestStarted;
-  std::string requestId;  // of the request being answered
+  std::string requestId;      // of the request being answered
+  std::string requestOrigin;  // its Origin header
   Phase phase = Phase::Idle;
   int drainedReads = 0;
   bool closed = false;

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "backend/server/command_line.h"
+#include "backend/server/cors_policy.h"
 
 namespace handhold::backend {
 
@@ -70,6 +71,20 @@ std::vector<ServerSetting> MakeSettings() {
          c.metricsEnabled = true;
          return {};
        }},
+      {"cors-origin", "ORIGIN",
+       "a web page's origin allowed to call the API (repeatable; default none)", false,
+       [](ServerCommand& c, const std::string& v) -> std::string {
+         const std::string origin = CorsPolicy::NormalisedOrigin(v);
+         if (origin.empty()) {
+           return fmt::format(
+               "cors-origin wants an origin such as https://play.example.org or "
+               "http://192.168.1.20:8787 (no path, no \"*\"), not \"{}\"",
+               v);
+         }
+         c.http.corsOrigins.push_back(origin);
+         return {};
+       },
+       [](ServerCommand& c) { c.http.corsOrigins.clear(); }},
       {"db", "FILE", "SQLite database (default: see below)", false,
        [](ServerCommand& c, const std::string& v) -> std::string {
          if (v.empty()) return "db wants a file name";

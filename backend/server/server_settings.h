@@ -19,6 +19,9 @@ struct ServerSetting {
   bool number = false;           // an integer in the configuration file, else a string
   // Stores the value; returns the problem (naming the setting and what it wants), or "".
   std::function<std::string(ServerCommand&, const std::string&)> apply;
+  // Set for a list (given again on the command line, or as ["a", "b"] in the file): empties it,
+  // so the command line's list replaces the file's and apply adds one value.
+  std::function<void(ServerCommand&)> reset = nullptr;
 };
 
 const std::vector<ServerSetting>& ServerSettings();

@@ -55,8 +55,10 @@ log-level = "warn"
 log-format = "json"
 metrics-listen = "127.0.0.1:9100"
 clock-start = "2026-12-23T23:55:00Z"
+cors-origin = ["https://a.example", "https://b.example"]
 )");
-  auto parsed = Parse({"--threads", "8", "--config", file, "--log-level", "debug"});
+  auto parsed = Parse({"--threads", "8", "--config", file, "--log-level", "debug", "--cors-origin",
+                       "https://c.example"});
   ASSERT_TRUE(std::holds_alternative<ServerCommand>(parsed)) << std::get<std::string>(parsed);
   const ServerCommand& c = std::get<ServerCommand>(parsed);
   EXPECT_EQ(c.http.host, "0.0.0.0");
@@ -79,6 +81,8 @@ clock-start = "2026-12-23T23:55:00Z"
   EXPECT_TRUE(c.metricsEnabled);
   EXPECT_EQ(c.metricsHttp.port, 9100);
   EXPECT_EQ(c.clockStart, ParseIso8601("2026-12-23T23:55:00Z"));
+  EXPECT_EQ(c.http.corsOrigins, (std::vector<std::string>{"https://c.example"}))
+      << "a list on the command line replaces the file's";
   // The file above names them all, so a new setting must be added to it (and to the shipped one).
   for (const ServerSetting& setting : ServerSettings()) {
     std::ifstream in(file);
@@ -86,6 +90,14 @@ clock-start = "2026-12-23T23:55:00Z"
     EXPECT_NE(text.find("\n" + std::string(setting.name) + " = "), std::string::npos)
         << setting.name;
   }
+}
+
+TEST_F(ServerConfigTest, AListInTheFileIsKeptWithoutTheOption) {
+  auto parsed = Parse({"--config", Write("cors-origin = [\"https://a.example\", "
+                                         "\"https://b.example:8443\"]\n")});
+  ASSERT_TRUE(std::holds_alternative<ServerCommand>(parsed)) << std::get<std::string>(parsed);
+  EXPECT_EQ(std::get<ServerCommand>(parsed).http.corsOrigins,
+            (std::vector<std::string>{"https://a.example", "https://b.example:8443"}));
 }
 
 TEST_F(ServerConfigTest, TheShippedFileReadsAndSetsThePackagedDatabase) {
@@ -115,6 +127,8 @@ TEST_F(ServerConfigTest, MistakesInTheFileNameTheLineAndTheFix) {
       {"log-format = \"xml\"\n", "log-format wants text or json, not \"xml\""},
       {"metrics-listen = \"9187\"\n", "metrics-listen wants HOST:PORT"},
       {"clock-start = \"Wednesday\"\n", "clock-start wants a UTC date and time"},
+      {"cors-origin = [\"https://a.example\", 7]\n", "cors-origin wants texts in quotes"},
+      {"cors-origin = \"*\"\n", "backend.toml:1: cors-origin wants an origin"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
