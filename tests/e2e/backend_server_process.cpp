@@ -46,9 +46,12 @@ pid_t Spawn(const std::vector<std::string>& args, int& output) {
 
 }  // namespace
 
-BackendServerProcess::BackendServerProcess(const std::filesystem::path& database, int port) {
-  pid_ =
-      Spawn({"--listen", "127.0.0.1:" + std::to_string(port), "--db", database.string()}, output_);
+BackendServerProcess::BackendServerProcess(const std::filesystem::path& database, int port,
+                                           const std::vector<std::string>& extraArgs) {
+  std::vector<std::string> args = {"--listen", "127.0.0.1:" + std::to_string(port), "--db",
+                                   database.string()};
+  args.insert(args.end(), extraArgs.begin(), extraArgs.end());
+  pid_ = Spawn(args, output_);
   std::string text;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   const std::regex listening("listening on 127\\.0\\.0\\.1:(\\d+)");

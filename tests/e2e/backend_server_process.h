@@ -14,8 +14,10 @@ namespace handhold::testing {
 
 class BackendServerProcess {
  public:
-  // `port` 0: any free port.
-  explicit BackendServerProcess(const std::filesystem::path& database, int port = 0);
+  // `port` 0: any free port. `extraArgs` go after the address and the database
+  // (e.g. {"--clock-start", "2026-12-23T23:55:00Z"}).
+  explicit BackendServerProcess(const std::filesystem::path& database, int port = 0,
+                                const std::vector<std::string>& extraArgs = {});
   ~BackendServerProcess();
   BackendServerProcess(const BackendServerProcess&) = delete;
   BackendServerProcess& operator=(const BackendServerProcess&) = delete;

@@ -403,20 +403,22 @@ void BuildLeaderboard(engine::SceneObject& root) {
 // A dark veil over the standing rows (loading, offline).
 engine::LayoutRect& StandingCover(engine::SceneObject& panel, const char* name) {
   engine::LayoutRect& cover = AddRect(panel, name, FromTop(350, {820, 420}));
-  cover.GetObject().AddComponent<engine::UiImage>().color =
-      engine::Color{0.18f, 0.23f, 0.3f, 0.92f};
+  // Opaque: nothing of the rows below shows through.
+  cover.GetObject().AddComponent<engine::UiImage>().color = engine::Color{0.18f, 0.23f, 0.3f, 1};
   cover.GetObject().SetActive(false);
   return cover;
 }
 
 // BACK and YESTERDAY side by side at the panel's foot.
 void ModeMenuFoot(engine::SceneObject& panel, UiWidget& widget) {
-  const float x = kSmallButton.x / 2 + 13;
-  Button(panel, "BackButton", FromBottom(-x, 60, kSmallButton), "BACK", ButtonStyle::Secondary,
-         widget, [&widget] { widget.GenericBackButton(); });
-  Button(panel, "ResultsButton", FromBottom(x, 60, kSmallButton), "YESTERDAY",
-         ButtonStyle::Secondary, widget,
-         [&widget] { widget.GoToMenu(UiWidgetType::ChallengeResults); });
+  const Vec2 size{380, kSmallButton.y};
+  const float x = size.x / 2 + 13;
+  Button(panel, "BackButton", FromBottom(-x, 60, size), "BACK", ButtonStyle::Secondary, widget,
+         [&widget] { widget.GenericBackButton(); });
+  auto& results =
+      Button(panel, "ResultsButton", FromBottom(x, 60, size), "YESTERDAY", ButtonStyle::Secondary,
+             widget, [&widget] { widget.GoToMenu(UiWidgetType::ChallengeResults); });
+  if (engine::UiText* label = ButtonLabel(results.GetObject())) label->fontSize = 46;
 }
 
 // The timed menu's challenge button with its icon and the line that counts the tries.
@@ -427,10 +429,10 @@ void AddChallengeButton(engine::SceneObject& panel, ClimbingGameModeUI& menu) {
   auto& challenge = b.AddComponent<DailyChallengeButton>();
   challenge.confirmPlayingAd = true;
   if (engine::UiText* caption = ButtonLabel(b)) {
-    caption->fontSize = 50;
+    caption->fontSize = 46;
     if (auto* rect = caption->GetObject().GetComponent<engine::LayoutRect>()) {
-      rect->anchoredPosition.x = 50;
-      rect->sizeDelta.x = -150;
+      rect->anchoredPosition.x = 56;
+      rect->sizeDelta.x = -180;
     }
     challenge.buttonText = caption;
   }
@@ -487,13 +489,14 @@ void BuildModeMenu(engine::SceneObject& root, const char* title, bool timed) {
   engine::LayoutRect& offline = StandingCover(p, "OfflinePanel");
   menu.offlinePanel = &offline.GetObject();
   if (timed) {
+    // The words above, the practice climb below.
     UiPlacement text = UiPlacement::Fill(30);
     text.anchoredPosition.y = 70;
-    text.sizeDelta.y = -200;
+    text.sizeDelta.y = -180;
     AddText(offline.GetObject(), "Text", text,
-            "OFFLINE\n\nThe challenge needs a connection. A practice climb counts on no board.", 44,
+            "OFFLINE\nThe challenge needs a connection. A practice climb counts on no board.", 40,
             style::kText, engine::HAlign::Centre, true, style::kTextOutline);
-    Button(offline.GetObject(), "PracticeButton", FromBottom(0, 30, {560, 130}), "CLIMB!",
+    Button(offline.GetObject(), "PracticeButton", FromBottom(0, 28, {520, 124}), "CLIMB!",
            ButtonStyle::Primary, menu, [&menu] { menu.PlayGame(); });
   } else {
     AddText(offline.GetObject(), "Text", UiPlacement::Fill(40),
