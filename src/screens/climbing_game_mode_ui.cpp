@@ -63,6 +63,12 @@ void ClimbingGameModeUI::Initialise() {
   if (online == nullptr || !online->isLoggedIn) {
     SetShown(offlinePanel, true);
     SetShown(loadingPanel, false);
+    // Offline the practice mountain still changes at midnight UTC by the device's clock.
+    const Main* main = Main::instance.Get();
+    if (PlayfabLeaderboardResetTimerUI* timer = resetTimer.Get(); timer != nullptr && main) {
+      timer->ShowLoading(false);
+      timer->GiveCurrentTime(main->UtcNow());
+    }
     return;
   }
   SetShown(offlinePanel, false);

@@ -68,6 +68,8 @@ TEST_F(ChallengeMenus, OfflineThePracticeClimbTakesSeedAndSummitFromTheDevicesDa
   ASSERT_FALSE(Backend().isLoggedIn);
   engine::SceneObject& menu = ShowMenu(GameMode::FixedHeight, UiWidgetType::ModeSelectTimed);
   EXPECT_EQ(Text(menu, "Tries"), "NEEDS A CONNECTION");
+  // Six hours to the device's midnight UTC, less the second the menu took to settle.
+  EXPECT_EQ(Text(menu, "Countdown"), "05:59:59");
   ASSERT_TRUE(Shown(menu, "PracticeButton"));
   Click(menu, "PracticeButton");
   Settle(120);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "challenge_fixture.h"
+#include "core/save_system.h"
 #include "engine/log/log_capture.h"
 #include "screens/challenge_record.h"
 
@@ -51,7 +52,10 @@ TEST_P(PressAtTheEdge, PlaysOrIsRefusedWithoutSpending) {
   ASSERT_TRUE(Backend().isLoggedIn);
   ASSERT_EQ(Daily(), 0) << "the login's own time refills nothing";
   DailyChallengeButton& button = MakeButton(c.weekly);
+  auto& caption = button.GetObject().AddComponent<engine::UiText>();
+  button.buttonText = &caption;
   Press(button);
+  EXPECT_EQ(caption.text, c.weekly ? "PLAY WEEKLY CHALLENGE" : "PLAY DAILY CHALLENGE");
   EXPECT_EQ(c.weekly ? weeklyBegun : dailyBegun, c.plays ? 1 : 0);
   EXPECT_EQ(c.weekly ? dailyBegun : weeklyBegun, 0);
   EXPECT_EQ(c.weekly ? Weekly() : Daily(), c.plays ? 1 : 2);
@@ -200,6 +204,31 @@ TEST_F(ChallengeFixture, HidingTheMenuDropsEveryWait) {
   EXPECT_EQ(dailyBegun, 1);
 }
 
+// A video watched while the menu moves starts its run once the menu is still; one whose menu
+// goes away first leaves the player the try it earned.
+TEST_F(ChallengeFixture, AWatchedVideoIsNeverLost) {
+  StartAt("2026-12-23T10:00:00Z");
+  SetTriesForToday(0, 0);
+  DailyChallengeButton& button = MakeButton();
+  Press(button);
+  Manager()->ShowUI(UiWidgetType::Credits);
+  ads->WatchToTheEnd();
+  t.Step();
+  EXPECT_EQ(dailyBegun, 0) << "not while a transition runs";
+  t.Step(60);
+  EXPECT_EQ(dailyBegun, 1);
+  EXPECT_EQ(Daily(), 0);
+
+  Press(button);
+  Manager()->ShowUI(UiWidgetType::Options);
+  ads->WatchToTheEnd();
+  button.GetObject().SetActive(false);
+  t.Step(60);
+  EXPECT_EQ(dailyBegun, 1);
+  EXPECT_EQ(Daily(), 1) << "kept as a try";
+  EXPECT_EQ(SaveSystem(dataDirectory).LoadPlayerData().dailyTries, 1);
+}
+
 TEST_F(ChallengeFixture, ATimeThatArrivesWhileTheMenuMovesSpendsNothing) {
   StartAt("2026-12-23T10:00:00Z");
   SetTriesForToday(2, 2);
@@ -266,6 +295,7 @@ TEST_F(ChallengeFixture, TheExtraTryKeyAddsATryToBothCountsOnlyWithDeveloperAids
     t.Step(2);
     EXPECT_EQ(Daily(), dev ? 1 : 0);
     EXPECT_EQ(Weekly(), dev ? 2 : 1);
+    EXPECT_EQ(SaveSystem(dataDirectory).LoadPlayerData().dailyTries, Daily()) << "saved";
     EXPECT_EQ(log.Contains("EXTRA CHALLENGE TRY CHEAT"), dev);
   }
 }
