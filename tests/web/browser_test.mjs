@@ -189,7 +189,22 @@ try {
     await tap(300, 600);
   };
   await sleep(1000);
+  // The main thread's time a frame while climbing, from the browser's own task accounting.
+  await cdp.send('Performance.enable');
+  const taskSeconds = async () => (await cdp.send('Performance.getMetrics')).metrics
+      .find((m) => m.name === 'TaskDuration').value;
+  await page.evaluate(() => {
+    window.handholdFrames = 0;
+    const count = () => { ++window.handholdFrames; requestAnimationFrame(count); };
+    requestAnimationFrame(count);
+  });
+  const climbStart = [await taskSeconds(), Date.now()];
   for (let i = 0; i < 6; ++i) await pull();
+  const frames = await page.evaluate(() => window.handholdFrames);
+  const busy = (await taskSeconds()) - climbStart[0];
+  const wall = (Date.now() - climbStart[1]) / 1000;
+  console.log(`main thread while climbing: ${(1000 * busy / frames).toFixed(1)} ms a frame ` +
+              `(${frames} frames in ${wall.toFixed(1)} s, ${(frames / wall).toFixed(0)} a second)`);
   await page.screenshot({path: path.join(args.out, 'web-climb.png')});
   mark = console_.length;
   await fling();
