@@ -9,6 +9,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "bench/render/bench_target.h"
@@ -99,9 +100,18 @@ void BM_GameFrame(benchmark::State& state) {
     s.color = tint;
     return s;
   };
-  // Back to front as the art direction orders them.
-  sprite("backgrounds/background_dirt_1", 9, 16, {0, 8, 10}, 0);
-  sprite("backgrounds/background_dirt_to_ice_1", 9, 16, {0, 24, 10}, 0);
+  // Back to front as the art direction orders them. The background pieces are drawn as the game
+  // draws them: at half the screen's density, sampled nearest, one of them turned half round.
+  for (const auto& [name, y, turned] :
+       {std::tuple{"backgrounds/background_dirt_1", 8.0f, false},
+        std::tuple{"backgrounds/background_dirt_to_ice_1", 24.0f, true}}) {
+    SpriteRenderer& piece = sprite(name, 9, 16, {0, y, 10}, 0);
+    piece.sprite =
+        art.Get(name, ArtSize{static_cast<int>(std::lround(9 * ppu / 2)),
+                              static_cast<int>(std::lround(16 * ppu / 2)), Fit::Stretch});
+    renderer->Textures().SetScaleMode(piece.sprite, SDL_ScaleModeNearest);
+    piece.flipX = piece.flipY = turned;
+  }
   for (float x : {-3.5f, 3.5f}) {
     TiledQuad& terrain = engine.CreateObject("Jagged").AddComponent<TiledQuad>();
     terrain.GetTransform().SetPosition({x, 14, 0});

@@ -164,6 +164,7 @@ bool GameApp::Start() {
   }
   sdlStarted_ = true;
   if (!options_.headless && !HasDisplay()) return false;
+  NoteStartUpStep("video");
 
   engine::RendererOptions ro;
   ro.headless = options_.headless;
@@ -178,6 +179,7 @@ bool GameApp::Start() {
     renderer_ = engine::Renderer::Create(ro);
     if (!renderer_) return false;
   }
+  NoteStartUpStep("renderer");
   const int width = renderer_ ? renderer_->Width() : ro.width;
   const int height = renderer_ ? renderer_->Height() : ro.height;
 
@@ -252,6 +254,7 @@ bool GameApp::Start() {
     input.PlayScript(std::move(parsed.script));
   }
 
+  NoteStartUpStep("services");
   pauseTracker_ = std::make_unique<engine::AppPauseTracker>();
   pauseTracker_->SetListener([this](bool paused) { engine_->SetAppPaused(paused); });
 
@@ -263,12 +266,21 @@ bool GameApp::Start() {
     spdlog::error("{}", error);
     return false;
   }
+  NoteStartUpStep("content");
   auto& summary = engine_->System<engine::RunSummary>();
   summary.SetSection("ticks", [e = engine_.get()] { return e->GetTime().TickCount(); });
   summary.SetSection("scene", [e = engine_.get()] { return e->ActiveScene().Name(); });
   summary.SetSection("stateHash",
                      [e = engine_.get()] { return fmt::format("{:016x}", e->HashState()); });
   return true;
+}
+
+void GameApp::NoteStartUpStep(const char* step) {
+  const auto now = std::chrono::steady_clock::now();
+  const auto last = lastStartUpStep_.value_or(created_);
+  lastStartUpStep_ = now;
+  startUpSteps_ += fmt::format("{}{} {:.0f} ms", startUpSteps_.empty() ? "" : ", ", step,
+                               std::chrono::duration<double, std::milli>(now - last).count());
 }
 
 bool GameApp::ScriptFailed() const {
@@ -308,6 +320,7 @@ void GameApp::RunWindowed() {
     ApplyScriptedSizes();
     if (!PumpEvents()) return;
     engine_->Tick();
+    NoteStartUpStep("first tick");
   }
   bool firstFrame = true;
   uint64_t last = SDL_GetPerformanceCounter();
@@ -332,10 +345,12 @@ void GameApp::RunWindowed() {
     renderer_->Present();
     if (firstFrame) {
       firstFrame = false;
-      spdlog::debug("the first frame was presented {} ms after start",
+      NoteStartUpStep("first frame");
+      spdlog::debug("the first frame was presented {} ms after start ({})",
                     std::chrono::duration_cast<std::chrono::milliseconds>(
                         std::chrono::steady_clock::now() - created_)
-                        .count());
+                        .count(),
+                    startUpSteps_);
     }
     if (engine_->AppPaused()) SDL_Delay(50);  // nothing moves: spare the battery
   }

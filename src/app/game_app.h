@@ -9,6 +9,7 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <optional>
@@ -72,6 +73,10 @@ class GameApp {
   int64_t startMilliseconds_ = 0;
   // When the app was made, for the start-up time the first frame reports.
   std::chrono::steady_clock::time_point created_ = std::chrono::steady_clock::now();
+  // Where the start-up time went, step by step, for the same report.
+  void NoteStartUpStep(const char* step);
+  std::optional<std::chrono::steady_clock::time_point> lastStartUpStep_;
+  std::string startUpSteps_;
   bool screenshotFailed_ = false;
 };
 

@@ -274,9 +274,8 @@ MountainTop& BuildMountainTop(engine::Engine& engine) {
   sprite.sortingLayer = MountainDrawOrder::kSummitLayer;
   auto& top = object.AddComponent<MountainTop>();
   top.myRenderer = &sprite;
-  for (const char* picture : kSummits)
-    top.mountainTopTexture.push_back(Texture(object, picture, kSummitSize));
-  if (!top.mountainTopTexture.empty()) sprite.sprite = top.mountainTopTexture.front();
+  top.pictureNames.assign(kSummits.begin(), kSummits.end());
+  top.pictureSize = kSummitSize;
   return top;
 }
 

@@ -5,6 +5,9 @@
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "engine/render/camera.h"
+#include "engine/render/render_system.h"
+#include "engine/services/art_service.h"
+#include "scenery/camera_fit.h"
 #include "scenery/camera_script.h"
 #include "scenery/cinemachine_shake.h"
 #include "scenery/cm_camera_lock_x.h"
@@ -45,6 +48,25 @@ GameCameraRig BuildGameCamera(engine::Scene& scene, const GameCameraSettings& se
     shake = &rig.AddComponent<CinemachineShake>();
   });
   return {*camera, *script, *virtualCamera, *lockX, *shake};
+}
+
+void FitArtDensity(engine::Engine& engine, const GameCameraSettings& settings) {
+  const auto& render = engine.System<engine::RenderSystem>();
+  if (render.TargetWidth() <= 0 || render.TargetHeight() <= 0) return;
+  CameraFitInput input;
+  input.playAreaWidth = settings.playAreaWidth;
+  input.playAreaHeight = settings.playAreaHeight;
+  input.uiBottomOffset = settings.uiBottomOffset;
+  input.uiTopOffset = settings.uiTopOffset;
+  input.aspect =
+      static_cast<float>(render.TargetWidth()) / static_cast<float>(render.TargetHeight());
+  input.dockPosition = settings.dockPosition;
+  input.allowVerticalOverflow = settings.cameraOverflow == CameraOverflow::Vertical;
+  input.allowHorizontalOverflow = settings.cameraOverflow == CameraOverflow::Horizontal;
+  const CameraFitResult fit = FitCamera(input);
+  if (fit.orthographicSize <= 0) return;
+  engine::ArtService::Of(engine).SetPixelsPerUnit(static_cast<float>(render.TargetHeight()) /
+                                                  (2 * fit.orthographicSize));
 }
 
 void CutGameCameraToTarget(engine::Engine& engine) {

@@ -54,6 +54,12 @@ struct GameCameraRig {
 // happens when CameraScript starts.
 GameCameraRig BuildGameCamera(engine::Scene& scene, const GameCameraSettings& settings = {});
 
+// Tells the art service the pixels per world unit the view these settings describe will have on
+// the current screen, as the CameraScript will fit it when it starts. A scene calls this before it
+// asks for any picture, so pictures are drawn once at the size they are seen at instead of at a
+// default density first and again once the camera has fitted.
+void FitArtDensity(engine::Engine& engine, const GameCameraSettings& settings);
+
 // A new run starts the view on its target, as the scene's first frame does, and ends any shake: a
 // retry must neither sweep down the whole last climb nor start from another place than the first
 // run did.

@@ -124,14 +124,15 @@ void BuildGameScene(engine::Scene& scene) {
 
   AddMusic(scene);
 
+  GameCameraSettings cameraSettings;
+  cameraSettings.followOffset = Layout::kCameraFollowOffset;
+  cameraSettings.showDebugMessages = false;
+  FitArtDensity(engine, cameraSettings);
+
   PlayerCharacter& climber = BuildClimber(engine);
   climber.startPos = Layout::kClimberStart;
   climber.GetTransform().SetPosition(Layout::kClimberStart);
-
-  GameCameraSettings cameraSettings;
   cameraSettings.follow = &climber.GetObject();
-  cameraSettings.followOffset = Layout::kCameraFollowOffset;
-  cameraSettings.showDebugMessages = false;
   GameCameraRig rig = BuildGameCamera(scene, cameraSettings);
   BuildScreenFlash(scene);
 

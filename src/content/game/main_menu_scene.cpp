@@ -31,6 +31,7 @@ void BuildMainMenuScene(engine::Scene& scene) {
   camera.follow = &standIn;
   camera.followOffset = GameSceneLayout::kCameraFollowOffset;
   camera.showDebugMessages = false;
+  FitArtDensity(scene.GetEngine(), camera);
   BuildGameCamera(scene, camera);
   AddGround(scene);
   BuildBackground(scene, {.position = GameSceneLayout::kClimberStart});

@@ -9,6 +9,10 @@ namespace engine {
 
 namespace {
 constexpr float kAxisTolerance = 0.01f;  // pixels
+// Pictures smaller than this on screen are cheap to stretch on every draw.
+constexpr int kStretchOnceArea = 128 * 128;
+// A picture whose stretched copy had to be made again this recently is changing size.
+constexpr uint64_t kRestretchFrames = 30;
 
 bool AxisAligned(const DrawCommand& cmd) {
   return std::abs(cmd.corners[0].y - cmd.corners[1].y) < kAxisTolerance &&
@@ -31,6 +35,7 @@ const int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
 
 RenderStats SoftwareDrawer::Draw(SDL_Renderer* renderer, TextureStore& textures,
                                  const DrawList& list, size_t first) {
+  ++frame_;
   size_t drawn = 0;
   for (size_t i = first; i < list.Commands().size(); ++i) {
     const DrawCommand& queued = list.Commands()[i];
@@ -59,17 +64,23 @@ RenderStats SoftwareDrawer::Draw(SDL_Renderer* renderer, TextureStore& textures,
     }
     const bool flipX = cmd.corners[1].x < cmd.corners[0].x;
     const bool flipY = cmd.corners[3].y > cmd.corners[0].y;
-    SDL_Texture* texture = textures.Mirrored(cmd.texture, flipX, flipY);
-    if (!texture) texture = info->texture;
     UvRect uv = cmd.uv;
     if (flipX) uv = {1 - uv.u1, uv.v0, 1 - uv.u0, uv.v1};
     if (flipY) uv = {uv.u0, 1 - uv.v1, uv.u1, 1 - uv.v0};
     const int sx = static_cast<int>(std::lround(uv.u0 * info->width));
     const int sy = static_cast<int>(std::lround(uv.v0 * info->height));
-    const SDL_Rect source{sx, sy, static_cast<int>(std::lround(uv.u1 * info->width)) - sx,
-                          static_cast<int>(std::lround(uv.v1 * info->height)) - sy};
+    SDL_Rect source{sx, sy, static_cast<int>(std::lround(uv.u1 * info->width)) - sx,
+                    static_cast<int>(std::lround(uv.v1 * info->height)) - sy};
     if (source.w <= 0 || source.h <= 0) continue;
     const SDL_FRect target = Bounds(cmd);
+    const bool scaled =
+        source.w != static_cast<int>(target.w) || source.h != static_cast<int>(target.h);
+    SDL_Texture* texture = nullptr;
+    if (scaled && opaque && target.w * target.h >= kStretchOnceArea) {
+      texture = PreStretched(textures, cmd, uv, flipX, flipY, target, source);
+    }
+    if (!texture) texture = textures.Mirrored(cmd.texture, flipX, flipY);
+    if (!texture) texture = info->texture;
     SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
@@ -78,6 +89,38 @@ RenderStats SoftwareDrawer::Draw(SDL_Renderer* renderer, TextureStore& textures,
   }
   // Every command is its own call here; there is nothing to batch in a software blitter.
   return {drawn, drawn};
+}
+
+SDL_Texture* SoftwareDrawer::PreStretched(TextureStore& textures, const DrawCommand& cmd,
+                                          const UvRect& uv, bool flipX, bool flipY,
+                                          const SDL_FRect& target, SDL_Rect& source) {
+  const float du = uv.u1 - uv.u0;
+  const float dv = uv.v1 - uv.v0;
+  if (du <= 0 || dv <= 0) return nullptr;
+  // The whole picture's size on screen, from the unrounded corners, so it stays the same while
+  // the quad moves: only which pixels its rounded edges fall on changes.
+  constexpr float kSlack = 1e-3f;
+  const float fullWidth = std::abs(cmd.corners[1].x - cmd.corners[0].x) / du;
+  const float fullHeight = std::abs(cmd.corners[3].y - cmd.corners[0].y) / dv;
+  const int width = static_cast<int>(std::ceil(fullWidth - kSlack));
+  const int height = static_cast<int>(std::ceil(fullHeight - kSlack));
+  const int w = static_cast<int>(target.w);
+  const int h = static_cast<int>(target.h);
+  if (w > width || h > height) return nullptr;
+  if (!textures.HasStretched(cmd.texture, flipX, flipY, width, height)) {
+    const uint64_t copyKey = uint64_t{cmd.texture.index} << 2 | (flipX ? 1 : 0) | (flipY ? 2 : 0);
+    auto made = stretchedAt_.find(copyKey);
+    if (made != stretchedAt_.end() && frame_ - made->second < kRestretchFrames) return nullptr;
+    stretchedAt_[copyKey] = frame_;
+  }
+  SDL_Texture* copy = textures.Stretched(cmd.texture, flipX, flipY, width, height);
+  if (!copy) return nullptr;
+  // The rounded edges can make the target a pixel narrower than the picture's part: the part
+  // keeps its start and stays inside the copy.
+  const int x = std::min(static_cast<int>(std::lround(uv.u0 * width)), width - w);
+  const int y = std::min(static_cast<int>(std::lround(uv.v0 * height)), height - h);
+  source = {x, y, w, h};
+  return copy;
 }
 
 void SoftwareDrawer::DrawTriangles(SDL_Renderer* renderer, SDL_Texture* texture,

@@ -3,7 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
-#include <optional>
+#include <memory>
 
 #include "engine/render/alpha_bleed.h"
 
@@ -14,26 +14,34 @@ namespace {
 // software blitter a format conversion on every draw.
 constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
 
-bool IsOpaque(const Image& image) {
-  for (size_t i = 3; i < image.rgba.size(); i += 4) {
-    if (image.rgba[i] != 255) return false;
-  }
-  return true;
-}
-
-SDL_Rect VisibleBounds(const Image& image) {
-  int minX = image.width, minY = image.height, maxX = -1, maxY = -1;
-  for (int y = 0; y < image.height; ++y) {
-    for (int x = 0; x < image.width; ++x) {
-      if (image.Pixel(x, y)[3] == 0) continue;
-      minX = std::min(minX, x);
-      maxX = std::max(maxX, x);
-      minY = std::min(minY, y);
-      maxY = std::max(maxY, y);
+// One pass over the picture: its pixels in the texture's layout, whether all of them are opaque
+// and where the visible ones lie.
+VisibleArea ConvertToArgb(const Image& image, std::uint32_t* argb, bool& opaque) {
+  const int w = image.width;
+  const int h = image.height;
+  const std::uint8_t* p = image.rgba.data();
+  std::uint32_t alphaAnd = 255;
+  VisibleArea area{w, h, 0, 0};
+  for (int y = 0; y < h; ++y) {
+    int first = w, last = -1;
+    for (int x = 0; x < w; ++x, p += 4) {
+      const std::uint32_t a = p[3];
+      *argb++ = a << 24 | static_cast<std::uint32_t>(p[0]) << 16 |
+                static_cast<std::uint32_t>(p[1]) << 8 | p[2];
+      alphaAnd &= a;
+      if (a != 0) {
+        first = std::min(first, x);
+        last = x;
+      }
     }
+    if (last < 0) continue;
+    area.x0 = std::min(area.x0, first);
+    area.x1 = std::max(area.x1, last + 1);
+    area.y0 = std::min(area.y0, y);
+    area.y1 = y + 1;
   }
-  if (maxX < 0) return {0, 0, 0, 0};
-  return {minX, minY, maxX - minX + 1, maxY - minY + 1};
+  opaque = alphaAnd == 255;
+  return area.Empty() ? VisibleArea{} : area;
 }
 }  // namespace
 
@@ -96,24 +104,19 @@ bool TextureStore::Upload(Slot& slot, const Image& image) {
                   SDL_GetError());
     return false;
   }
-  const bool opaque = IsOpaque(image);
-  // Only a picture with transparent pixels needs its edges bled, so only that one is copied: an
-  // opaque, screen-sized background goes up without a second copy of its pixels.
-  std::optional<Image> bled;
-  if (!opaque) {
-    bled = image;
-    BleedTransparentEdges(*bled);
-  }
-  const Image& source = bled ? *bled : image;
-  std::vector<std::uint32_t> converted(static_cast<size_t>(image.width) * image.height);
-  SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, source.rgba.data(),
-                    image.width * 4, kTextureFormat, converted.data(), image.width * 4);
-  SDL_UpdateTexture(texture, nullptr, converted.data(), image.width * 4);
+  const size_t count = static_cast<size_t>(image.width) * image.height;
+  // Left uninitialised: every pixel is written just below.
+  std::unique_ptr<std::uint32_t[]> converted(new std::uint32_t[count]);
+  bool opaque = false;
+  const VisibleArea visible = ConvertToArgb(image, converted.get(), opaque);
+  // Only a picture with transparent pixels needs its edges bled, and only around what shows.
+  if (!opaque) BleedTransparentEdgesInto(image, visible, converted.get());
+  SDL_UpdateTexture(texture, nullptr, converted.get(), image.width * 4);
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-  slot.info =
-      TextureInfo{texture, image.width, image.height, opaque,
-                  opaque ? SDL_Rect{0, 0, image.width, image.height} : VisibleBounds(image)};
+  slot.info = TextureInfo{
+      texture, image.width, image.height, opaque,
+      SDL_Rect{visible.x0, visible.y0, visible.x1 - visible.x0, visible.y1 - visible.y0}};
   if (keepPixels) slot.pixels = std::move(converted);
   return true;
 }
@@ -124,20 +127,24 @@ void TextureStore::Destroy(Slot& slot) {
     if (mirrored) SDL_DestroyTexture(mirrored);
     mirrored = nullptr;
   }
+  for (Slot::StretchedCopy& copy : slot.stretched) {
+    if (copy.texture) SDL_DestroyTexture(copy.texture);
+    copy = {};
+  }
   slot.info = {};
-  slot.pixels.clear();
+  slot.pixels.reset();
 }
 
 SDL_Texture* TextureStore::Mirrored(TextureHandle handle, bool flipX, bool flipY) {
   if (!Get(handle)) return nullptr;
   Slot& slot = slots[handle.index];
   if (!flipX && !flipY) return slot.info.texture;
-  if (slot.pixels.empty()) return nullptr;
+  if (!slot.pixels) return nullptr;
   const int variant = flipX && flipY ? 2 : (flipY ? 1 : 0);
   if (slot.mirrored[variant]) return slot.mirrored[variant];
   const int w = slot.info.width;
   const int h = slot.info.height;
-  std::vector<std::uint32_t> flipped(slot.pixels.size());
+  std::vector<std::uint32_t> flipped(static_cast<size_t>(w) * h);
   for (int y = 0; y < h; ++y) {
     const int sy = flipY ? h - 1 - y : y;
     for (int x = 0; x < w; ++x) {
@@ -152,6 +159,70 @@ SDL_Texture* TextureStore::Mirrored(TextureHandle handle, bool flipX, bool flipY
   SDL_SetTextureScaleMode(texture, slot.info.scaleMode);
   slot.mirrored[variant] = texture;
   return texture;
+}
+
+SDL_Texture* TextureStore::Stretched(TextureHandle handle, bool flipX, bool flipY, int width,
+                                     int height) {
+  if (!Get(handle) || width <= 0 || height <= 0) return nullptr;
+  Slot& slot = slots[handle.index];
+  if (!slot.pixels) return nullptr;
+  Slot::StretchedCopy& copy = slot.stretched[(flipX ? 1 : 0) + (flipY ? 2 : 0)];
+  if (copy.texture && copy.width == width && copy.height == height) return copy.texture;
+  const int w = slot.info.width;
+  const int h = slot.info.height;
+  std::vector<std::uint32_t> out(static_cast<size_t>(width) * height);
+  if (slot.info.scaleMode == SDL_ScaleModeNearest) {
+    // Each output pixel takes the source pixel under its centre.
+    std::vector<int> column(width);
+    for (int x = 0; x < width; ++x) {
+      const int sx = static_cast<int>((2 * static_cast<int64_t>(x) + 1) * w / (2 * width));
+      column[x] = flipX ? w - 1 - sx : sx;
+    }
+    for (int y = 0; y < height; ++y) {
+      int sy = static_cast<int>((2 * static_cast<int64_t>(y) + 1) * h / (2 * height));
+      if (flipY) sy = h - 1 - sy;
+      const std::uint32_t* row = slot.pixels.get() + static_cast<size_t>(sy) * w;
+      std::uint32_t* to = out.data() + static_cast<size_t>(y) * width;
+      for (int x = 0; x < width; ++x) to[x] = row[column[x]];
+    }
+  } else {
+    SDL_Surface* from =
+        SDL_CreateRGBSurfaceWithFormatFrom(slot.pixels.get(), w, h, 32, w * 4, kTextureFormat);
+    SDL_Surface* to = SDL_CreateRGBSurfaceWithFormatFrom(out.data(), width, height, 32, width * 4,
+                                                         kTextureFormat);
+    const bool stretched = from && to && SDL_SoftStretchLinear(from, nullptr, to, nullptr) == 0;
+    SDL_FreeSurface(from);
+    SDL_FreeSurface(to);
+    if (!stretched) return nullptr;
+    if (flipX) {
+      for (int y = 0; y < height; ++y) {
+        std::uint32_t* row = out.data() + static_cast<size_t>(y) * width;
+        std::reverse(row, row + width);
+      }
+    }
+    if (flipY) {
+      for (int y = 0; y < height / 2; ++y) {
+        std::swap_ranges(out.data() + static_cast<size_t>(y) * width,
+                         out.data() + static_cast<size_t>(y + 1) * width,
+                         out.data() + static_cast<size_t>(height - 1 - y) * width);
+      }
+    }
+  }
+  SDL_Texture* texture =
+      SDL_CreateTexture(renderer, kTextureFormat, SDL_TEXTUREACCESS_STATIC, width, height);
+  if (!texture) return nullptr;
+  SDL_UpdateTexture(texture, nullptr, out.data(), width * 4);
+  if (copy.texture) SDL_DestroyTexture(copy.texture);
+  copy = {texture, width, height};
+  return texture;
+}
+
+bool TextureStore::HasStretched(TextureHandle handle, bool flipX, bool flipY, int width,
+                                int height) const {
+  if (!Get(handle)) return false;
+  const Slot::StretchedCopy& copy =
+      slots[handle.index].stretched[(flipX ? 1 : 0) + (flipY ? 2 : 0)];
+  return copy.texture && copy.width == width && copy.height == height;
 }
 
 TextureHandle TextureStore::Find(std::string_view key) const {

@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -48,13 +49,27 @@ class TextureStore {
   // rotation path, many times slower than a plain blit, so it draws flipped sprites from these.
   // Nullptr for an invalid handle or when the store does not keep pixels (accelerated renderers).
   SDL_Texture* Mirrored(TextureHandle handle, bool flipX, bool flipY);
+  // The picture mirrored as asked and stretched to width x height, sampled as its scale mode
+  // says, made on first use and kept (one size for each way of mirroring) until the picture is
+  // replaced or released. SDL's software renderer stretches a scaled blit again on every draw: a
+  // background drawn at twice its pixels costs a whole stretch every frame, where a copy made once
+  // is then blitted 1:1. Nullptr for an invalid handle or when the store keeps no pixels.
+  SDL_Texture* Stretched(TextureHandle handle, bool flipX, bool flipY, int width, int height);
+  // Whether Stretched would hand out a copy it already holds for these arguments.
+  bool HasStretched(TextureHandle handle, bool flipX, bool flipY, int width, int height) const;
   size_t Count() const { return live; }
 
  private:
   struct Slot {
     TextureInfo info;
-    std::vector<std::uint32_t> pixels;  // ARGB, kept for mirroring when drawing in software
+    std::unique_ptr<std::uint32_t[]> pixels;  // ARGB, kept for mirroring when drawing in software
     SDL_Texture* mirrored[3] = {nullptr, nullptr, nullptr};  // flip x, flip y, both
+    struct StretchedCopy {
+      SDL_Texture* texture = nullptr;
+      int width = 0;
+      int height = 0;
+    };
+    StretchedCopy stretched[4];  // as is, flip x, flip y, both
     std::uint32_t generation = 1;
     std::string key;
     bool used = false;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstring>
 #include <filesystem>
@@ -239,6 +240,60 @@ TEST_F(HeadlessFrame, TexturesReleasedAfterQueuingAreSkipped) {
   Image frame;
   ASSERT_TRUE(renderer->ReadPixels(frame));
   EXPECT_EQ(frame.Pixel(50, 910)[0], 0);
+}
+
+// A background drawn at twice its pixels, sampled nearest, as the software renderer draws it from a
+// copy stretched once: every screen pixel shows the picture's pixel under it, mirrored as asked, in
+// the tile a repeat cuts as well, and the same again when the piece has moved by a fraction.
+TEST_F(HeadlessFrame, ScaledOpaquePicturesShowTheirPixelsDoubledMirroredAndCut) {
+  constexpr int kSide = 150;
+  Image image = Image::Blank(kSide, kSide);
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) {
+      std::uint8_t* p = image.Pixel(x, y);
+      p[0] = static_cast<std::uint8_t>(x);
+      p[1] = static_cast<std::uint8_t>(y);
+      p[2] = 77;
+      p[3] = 255;
+    }
+  }
+  const TextureHandle texture = renderer->Textures().Create(image, "numbered");
+  renderer->Textures().SetScaleMode(texture, SDL_ScaleModeNearest);
+  struct Case {
+    const char* name;
+    bool flipX, flipY;
+    float lift;  // fraction of a pixel the piece has moved up
+  };
+  const Case cases[] = {{"as is", false, false, 0},
+                        {"mirrored across", true, false, 0},
+                        {"mirrored both ways, moved", true, true, 0.4f},
+                        {"as is, moved", false, false, 0.6f},
+                        {"as is, back", false, false, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    renderer->BeginFrame(list, Color::FromHex(0x000000));
+    // Two tiles across 450 pixels: a whole one and half of the next.
+    const ScreenQuad quad = ScreenQuad::FromRect({45, 300 + c.lift, 450, 300});
+    list.AddTiledQuad({}, texture, quad.Flipped(c.flipX, c.flipY), 1.5f, 1);
+    renderer->Draw(list);
+    Image frame;
+    ASSERT_TRUE(renderer->ReadPixels(frame));
+    // The quad's top row, counted from the top of the frame: its edges land on whole pixels.
+    const int top = 960 - static_cast<int>(std::lround(600 + c.lift));
+    for (int row = 0; row < 300; ++row) {
+      for (int column = 0; column < 450; ++column) {
+        // A mirrored quad is the plain one mirrored about its centre, tiles and all.
+        const int x = c.flipX ? 449 - column : column;
+        const int y = c.flipY ? 299 - row : row;
+        const int sx = (x < 300 ? x : x - 300) / 2;
+        const int sy = y / 2;
+        const std::uint8_t* p = frame.Pixel(45 + column, top + row);
+        ASSERT_EQ(p[0], sx) << column << "," << row;
+        ASSERT_EQ(p[1], sy) << column << "," << row;
+        ASSERT_EQ(p[2], 77) << column << "," << row;
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -83,5 +83,60 @@ TEST(AlphaBleedTest, TransparentNeighboursTakeTheVisibleColourAndStayTransparent
   }
 }
 
+// Pictures whose visible pixels sit in the middle, against an edge, in a corner, alone, or nowhere:
+// the store's visible rectangle and the bleeding around it, which only looks next to that
+// rectangle, must match a plain scan of every pixel.
+TEST_F(TextureStoreTest, VisibleRectangleAndBleedingMatchAFullScan) {
+  struct Case {
+    const char* name;
+    int x0, y0, x1, y1;  // the visible block, [x0, x1) x [y0, y1); empty for none
+    SDL_Rect visible;
+  };
+  const Case cases[] = {{"middle", 3, 2, 6, 5, {3, 2, 3, 3}},
+                        {"left and top edges", 0, 0, 2, 3, {0, 0, 2, 3}},
+                        {"bottom-right corner", 7, 6, 9, 8, {7, 6, 2, 2}},
+                        {"one pixel", 4, 4, 5, 5, {4, 4, 1, 1}},
+                        {"nothing visible", 0, 0, 0, 0, {0, 0, 0, 0}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Image image = Image::Blank(9, 8);
+    for (int y = c.y0; y < c.y1; ++y) {
+      for (int x = c.x0; x < c.x1; ++x) {
+        std::uint8_t* p = image.Pixel(x, y);
+        p[0] = static_cast<std::uint8_t>(20 * x);
+        p[1] = static_cast<std::uint8_t>(30 * y);
+        p[2] = 90;
+        p[3] = static_cast<std::uint8_t>(100 + x);
+      }
+    }
+    const TextureInfo* info = store().Get(store().Create(image));
+    ASSERT_NE(info, nullptr);
+    EXPECT_FALSE(info->opaque);
+    EXPECT_EQ(info->visible.x, c.visible.x);
+    EXPECT_EQ(info->visible.y, c.visible.y);
+    EXPECT_EQ(info->visible.w, c.visible.w);
+    EXPECT_EQ(info->visible.h, c.visible.h);
+
+    Image expected = image;
+    BleedTransparentEdges(expected);
+    std::vector<std::uint32_t> argb(static_cast<size_t>(image.width) * image.height);
+    for (size_t i = 0; i < argb.size(); ++i) {
+      const std::uint8_t* p = &image.rgba[i * 4];
+      argb[i] = static_cast<std::uint32_t>(p[3]) << 24 | p[0] << 16 | p[1] << 8 | p[2];
+    }
+    BleedTransparentEdgesInto(
+        image, {c.visible.x, c.visible.y, c.visible.x + c.visible.w, c.visible.y + c.visible.h},
+        argb.data());
+    for (int y = 0; y < image.height; ++y) {
+      for (int x = 0; x < image.width; ++x) {
+        const std::uint8_t* e = expected.Pixel(x, y);
+        const std::uint32_t want =
+            static_cast<std::uint32_t>(e[3]) << 24 | e[0] << 16 | e[1] << 8 | e[2];
+        ASSERT_EQ(argb[static_cast<size_t>(y) * image.width + x], want) << x << "," << y;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace engine
