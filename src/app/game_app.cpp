@@ -327,6 +327,12 @@ void GameApp::RunWindowed() {
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   const int ticksPerFrame = engine_->MaxTicksPerAdvance();
   TakeScreenshotsDue(false);
+  // How steady the frames after the first came, for the debug log at the end.
+  int frames = 0;
+  int slowFrames = 0;
+  double frameSeconds = 0;
+  double longestFrame = 0;
+  constexpr double kSlowFrame = 0.020;  // over a 60 Hz frame and then some: a visible hitch
   // At least one frame, so even a run of one tick shows it.
   while (firstFrame || (!TicksDone() && !ScriptFailed())) {
     ApplyScriptedSizes();
@@ -334,6 +340,12 @@ void GameApp::RunWindowed() {
     uint64_t now = SDL_GetPerformanceCounter();
     double elapsed = static_cast<double>(now - last) / frequency;
     last = now;
+    if (!firstFrame) {
+      ++frames;
+      frameSeconds += elapsed;
+      longestFrame = std::max(longestFrame, elapsed);
+      if (elapsed > kSlowFrame) ++slowFrames;
+    }
     if (options_.ticks) {
       // A slow frame runs several ticks; the last frame still stops on the tick --ticks names.
       const int64_t left = *options_.ticks - static_cast<int64_t>(engine_->GetTime().TickCount());
@@ -353,6 +365,12 @@ void GameApp::RunWindowed() {
                     startUpSteps_);
     }
     if (engine_->AppPaused()) SDL_Delay(50);  // nothing moves: spare the battery
+  }
+  if (frames > 0) {
+    spdlog::debug(
+        "{} frames after the first: {:.1f} per second, {:.1f} % over 20 ms, the longest "
+        "{:.1f} ms",
+        frames, frames / frameSeconds, 100.0 * slowFrames / frames, 1000 * longestFrame);
   }
 }
 

@@ -22,6 +22,8 @@ class UiTextCache {
  public:
   explicit UiTextCache(TextRenderer& renderer, size_t maxBytes = 24 * 1024 * 1024)
       : renderer_(renderer), maxBytes_(maxBytes) {}
+  // A new budget, kept from the next label made on.
+  void SetMaxBytes(size_t maxBytes) { maxBytes_ = maxBytes; }
   ~UiTextCache();
   UiTextCache(const UiTextCache&) = delete;
   UiTextCache& operator=(const UiTextCache&) = delete;
