@@ -3,7 +3,10 @@
 #   - a headless re-simulation of the scripted touch climb (tests/e2e/climb_script.cpp, written
 #     out by bench_run --write-climb-script): wall time and peak RSS, with and without --summary;
 #   - start-up to the first frame that shows the scene, cold (empty data directory) and warm, in a
-#     1080 x 1920 window under Xvfb (the game reports it at --log-level debug);
+#     1080 x 1920 window under Xvfb, for the title and for a timed climb (the game reports it at
+#     --log-level debug, with the time of each step);
+#   - how steady the frames of a 30-second climb are in that window, on OpenGL and on SDL's
+#     software renderer (the game reports it at exit at --log-level debug);
 #   - the peak RSS of a five-minute windowed endless climb (the debug key up through every
 #     environment, invulnerable), beside the same climb headless with --summary.
 # Usage: bench/run/app_figures.sh [build/release]   (needs xvfb, installed by scripts/setup)
@@ -31,11 +34,21 @@ done
 Xvfb :77 -screen 0 1200x2000x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 sleep 1
-echo "== start-up to the first frame, 1080 x 1920 window"
-for run in cold warm warm warm; do
-  [ "$run" = cold ] && rm -rf "$work/w"
-  DISPLAY=:77 "$game" --size 1080x1920 --scene GameScene --mode FixedHeight --data-dir "$work/w" \
-    --ticks 2 --log-level debug 2>&1 | grep -o "first frame was presented .*" | sed "s/^/$run: /"
+echo "== start-up to the first frame, 1080 x 1920 window (the title, then a timed climb)"
+for scene in MainMenuScene GameScene; do
+  for run in cold warm warm warm; do
+    [ "$run" = cold ] && rm -rf "$work/w"
+    DISPLAY=:77 "$game" --size 1080x1920 --scene "$scene" --mode FixedHeight --data-dir "$work/w" \
+      --ticks 2 --log-level debug 2>&1 | grep -o "first frame was presented .*" |
+      sed "s/^/$scene $run: /"
+  done
+done
+
+echo "== frames of a climb, 1080 x 1920 window: OpenGL, then SDL's software renderer"
+for driver in opengl software; do
+  SDL_RENDER_DRIVER=$driver DISPLAY=:77 "$game" --dev --size 1080x1920 --scene GameScene \
+    --mode Infinite "${day[@]}" --data-dir "$work/f" --input "$work/stall.txt" --ticks 1800 \
+    --log-level debug 2>&1 | grep -o "frames after the first: .*" | sed "s/^/$driver: /"
 done
 
 echo "== five-minute endless climb: peak RSS"

@@ -152,6 +152,9 @@ bool GameApp::CheckScreenshotsTaken() {
 }
 
 bool GameApp::Start() {
+  // The sound bank takes tens of milliseconds to synthesise: it is made while SDL, the window and
+  // the renderer start, which is mostly waiting on the display and the driver.
+  contentWarmUp_ = std::jthread([] { WarmUpContent(); });
   if (options_.headless) {
     // Headless runs must never open a window or a sound device, whatever the environment says.
     SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -258,6 +261,7 @@ bool GameApp::Start() {
   pauseTracker_ = std::make_unique<engine::AppPauseTracker>();
   pauseTracker_->SetListener([this](bool paused) { engine_->SetAppPaused(paused); });
 
+  contentWarmUp_.join();
   LaunchOptions launch;
   launch.scene = options_.scene;
   launch.mode = options_.mode;

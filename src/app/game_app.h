@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <optional>
@@ -77,6 +78,7 @@ class GameApp {
   void NoteStartUpStep(const char* step);
   std::optional<std::chrono::steady_clock::time_point> lastStartUpStep_;
   std::string startUpSteps_;
+  std::jthread contentWarmUp_;
   bool screenshotFailed_ = false;
 };
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "content/game/game_scene.h"
+#include "content/game/game_sounds.h"
 #include "content/game/main_game_instance.h"
 #include "content/game/main_menu_scene.h"
 #include "content/scenes/course_scene.h"
@@ -27,6 +28,10 @@ GameMode ModeNamed(const std::string& name) {
   return GameMode::Infinite;
 }
 }  // namespace
+
+void WarmUpContent() {
+  GameSounds();
+}
 
 void RegisterContent(engine::Engine& engine) {
   RegisterMainGameInstance(engine);

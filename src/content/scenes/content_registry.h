@@ -16,6 +16,11 @@ struct LaunchOptions {
   std::optional<std::string> mode;   // --mode: "Infinite", "FixedHeight" or "Tutorial"
 };
 
+// Makes what the game's scenes share and that needs no engine (the synthesised sound bank), so the
+// app can have it made on another thread while the window and its renderer open. Thread-safe;
+// scenes that find it not yet made make it themselves.
+void WarmUpContent();
+
 // Registers every scene and template.
 void RegisterContent(engine::Engine& engine);
 
