@@ -101,12 +101,10 @@ HttpAnswer CorsPolicy::Preflight(const HttpCall& call) const {
                      known ? "This origin may not call the API; the server's --cors-origin "
                              "lists the ones that may."
                            : "The API takes GET, HEAD and POST only."));
-    refused.headers = HeadersFor(call.origin);
     return refused;
   }
   HttpAnswer answer(204, 0, "");
   answer.contentType = {};
-  answer.headers = HeadersFor(call.origin);
   answer.headers.emplace_back("Access-Control-Allow-Methods", std::string(kMethods));
   answer.headers.emplace_back("Access-Control-Allow-Headers", std::string(kRequestHeaders));
   answer.headers.emplace_back("Access-Control-Max-Age", "600");

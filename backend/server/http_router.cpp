@@ -4,6 +4,7 @@
 #include <spdlog/spdlog.h>
 
 #include "backend/protocol/json_codec.h"
+#include "backend/server/server_metrics.h"
 #include "backend/service/endpoint_table.h"
 #include "backend/storage/storage_probe.h"
 
@@ -61,7 +62,8 @@ HttpAnswer HttpRouter::FailureAnswer(const BackendFailure& failure) {
   return FailureAnswer(HttpStatusForCode(failure.code), failure);
 }
 
-HttpRouter::HttpRouter(BackendService& service) : service(service) {
+HttpRouter::HttpRouter(BackendService& service, const std::string& webRoot) : service(service) {
+  if (!webRoot.empty()) web = std::make_unique<WebFolder>(webRoot);
   Endpoints::ForEach([this]<typename Row>() {
     posts.emplace(std::string(Row::kPath), [this](const HttpCall& call) {
       HttpWork work;
@@ -106,6 +108,19 @@ HttpWork HttpRouter::Prepare(const HttpCall& call) const {
                       return answer;
                     },
                     true};
+  }
+  // The API's paths keep their answers; every other path belongs to the web folder, if any.
+  const bool apiPath = path == "/v1" || path.starts_with("/v1/");
+  if (web && !apiPath) {
+    if (call.method == "GET" || call.method == "HEAD") {
+      // Opening and checking a file may wait for the disk.
+      return HttpWork{std::nullopt, [this, call] { return web->Answer(call); }, true};
+    }
+    HttpAnswer refused(405, 0, "The web folder is read with GET and HEAD only.\n");
+    refused.contentType = "text/plain; charset=utf-8";
+    refused.endpoint = ServerMetrics::kWebEndpoint;
+    refused.headers.emplace_back("Allow", "GET, HEAD");
+    return HttpWork{std::move(refused), nullptr, false};
   }
   return HttpWork{
       FailureAnswer(404, Failure(ErrorCode::InvalidRequest,

@@ -6,19 +6,22 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
 #include "backend/server/http_handler.h"
+#include "backend/server/web_folder.h"
 #include "backend/service/backend_service.h"
 
 namespace handhold::backend {
 
 class HttpRouter : public HttpHandler {
  public:
-  explicit HttpRouter(BackendService& service);
+  // With a `webRoot`, GET and HEAD of paths outside /v1/ serve that folder's files.
+  explicit HttpRouter(BackendService& service, const std::string& webRoot = {});
 
   // Reads the body and finds the endpoint; the work it returns refers to `call`'s text.
   HttpWork Prepare(const HttpCall& call) const override;
@@ -37,6 +40,7 @@ class HttpRouter : public HttpHandler {
 
   BackendService& service;
   std::unordered_map<std::string, Handler> posts;
+  std::unique_ptr<WebFolder> web;
   mutable std::mutex healthMutex;
   mutable std::chrono::steady_clock::time_point lastProbe;
   mutable std::string lastProblem;

@@ -195,7 +195,7 @@ class HttpServer::Impl {
 };
 
 HttpServer::HttpServer(BackendService& service, HttpServerOptions options, ServerMetrics* metrics) {
-  auto router = std::make_unique<HttpRouter>(service);
+  auto router = std::make_unique<HttpRouter>(service, options.webRoot);
   const HttpHandler& handler = *router;
   impl = std::make_unique<Impl>(std::move(router), handler, std::move(options), metrics);
 }

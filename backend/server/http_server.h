@@ -39,6 +39,8 @@ struct HttpServerOptions {
   // Origins of web pages that may call the API from a browser (as CorsPolicy::NormalisedOrigin
   // writes them); none by default.
   std::vector<std::string> corsOrigins;
+  // A built web folder served beside the API (paths outside /v1/); none by default.
+  std::string webRoot;
   bool logRequestsAtDebug = false;  // the metrics listener's scrapes would crowd the log
 };
 

@@ -177,7 +177,11 @@ void HttpSession::SetHeader(Message& message, const HttpAnswer& answer, bool kee
   }
   message.set(kRequestIdField, requestId);
   for (const auto& [name, value] : shared.cors.HeadersFor(requestOrigin)) {
-    message.set(beast::string_view(name.data(), name.size()), value);
+    const beast::string_view field(name.data(), name.size());
+    // Vary lists every header the answer depends on; the file's own come first.
+    const auto already = message[field];
+    const bool merge = name == "Vary" && !already.empty();
+    message.set(field, merge ? std::string(already) + ", " + value : value);
   }
   for (const auto& [name, value] : answer.headers) {
     message.set(beast::string_view(name.data(), name.size()), value);

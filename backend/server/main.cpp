@@ -6,6 +6,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <thread>
@@ -58,6 +59,16 @@ int Serve(const ServerCommand& command) {
   pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
   RaiseOpenFileLimit(command.http.maxConnections);
+  if (!command.http.webRoot.empty()) {
+    std::error_code error;
+    if (!std::filesystem::is_directory(command.http.webRoot, error)) {
+      std::fprintf(stderr,
+                   "handhold-backend: --web-root %s is not a folder (build it with "
+                   "scripts/build-web, or leave the setting out)\n",
+                   command.http.webRoot.c_str());
+      return 1;
+    }
+  }
   std::string lockError;
   const std::unique_ptr<DatabaseLock> lock =
       DatabaseLock::Acquire(command.service.databasePath, lockError);

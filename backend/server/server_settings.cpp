@@ -85,6 +85,11 @@ std::vector<ServerSetting> MakeSettings() {
          return {};
        },
        [](ServerCommand& c) { c.http.corsOrigins.clear(); }},
+      {"web-root", "DIR", "serve the built web folder DIR beside the API (default none)", false,
+       [](ServerCommand& c, const std::string& v) -> std::string {
+         c.http.webRoot = v;  // "" serves none; a folder is checked when the server starts
+         return {};
+       }},
       {"db", "FILE", "SQLite database (default: see below)", false,
        [](ServerCommand& c, const std::string& v) -> std::string {
          if (v.empty()) return "db wants a file name";

@@ -56,6 +56,7 @@ log-format = "json"
 metrics-listen = "127.0.0.1:9100"
 clock-start = "2026-12-23T23:55:00Z"
 cors-origin = ["https://a.example", "https://b.example"]
+web-root = "/usr/share/handhold/web"
 )");
   auto parsed = Parse({"--threads", "8", "--config", file, "--log-level", "debug", "--cors-origin",
                        "https://c.example"});
@@ -81,6 +82,7 @@ cors-origin = ["https://a.example", "https://b.example"]
   EXPECT_TRUE(c.metricsEnabled);
   EXPECT_EQ(c.metricsHttp.port, 9100);
   EXPECT_EQ(c.clockStart, ParseIso8601("2026-12-23T23:55:00Z"));
+  EXPECT_EQ(c.http.webRoot, "/usr/share/handhold/web");
   EXPECT_EQ(c.http.corsOrigins, (std::vector<std::string>{"https://c.example"}))
       << "a list on the command line replaces the file's";
   // The file above names them all, so a new setting must be added to it (and to the shipped one).

@@ -12,6 +12,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <fstream>
 #include <regex>
 
 #include "backend/service/secure_random.h"
@@ -296,6 +297,16 @@ TEST_F(ServerProcessTest, MetricsAreServedOnTheirOwnAddressOnlyWhenAsked) {
   ServerProcess plain({"--listen", "127.0.0.1:0", "--db", (folder / "b.sqlite3").string()});
   const std::string before = plain.ReadUntil(std::regex("([^]*)listening on"));
   EXPECT_EQ(before.find("metrics"), std::string::npos) << before;
+}
+
+TEST_F(ServerProcessTest, AWebRootThatIsNoFolderRefusesToStart) {
+  std::ofstream(folder / "file.txt") << "not a folder";
+  for (const auto& root : {folder / "missing", folder / "file.txt"}) {
+    const Outcome outcome = RunCapturingErrors(
+        {"--listen", "127.0.0.1:0", "--db", database, "--web-root", root.string()});
+    EXPECT_EQ(outcome.exitCode, 1) << root;
+    EXPECT_NE(outcome.errors.find("is not a folder"), std::string::npos) << outcome.errors;
+  }
 }
 
 TEST_F(ServerProcessTest, AReadOnlyDatabaseRefusesToStart) {
