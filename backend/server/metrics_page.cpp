@@ -71,7 +71,7 @@ std::string MetricsPage::Render() const {
     });
   }
   page.Family("handhold_http_request_duration_seconds", "histogram",
-              "Time from a request's first byte to its answer being written, by endpoint.");
+              "Time from a request's first byte until its answer is ready to send, by endpoint.");
   for (const auto& counts : metrics.Counts()) {
     page.Histogram("handhold_http_request_duration_seconds",
                    {{"endpoint", std::string(counts->name)}}, counts->latency);

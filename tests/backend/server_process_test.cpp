@@ -4,6 +4,8 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -74,6 +76,8 @@ class ServerProcess {
     ADD_FAILURE() << "the server never printed the line; it printed: " << text;
     return "";
   }
+
+  pid_t Pid() const { return pid; }
 
   int Signal(int signal) {
     kill(pid, signal);
@@ -297,6 +301,40 @@ TEST_F(ServerProcessTest, MetricsAreServedOnTheirOwnAddressOnlyWhenAsked) {
   ServerProcess plain({"--listen", "127.0.0.1:0", "--db", (folder / "b.sqlite3").string()});
   const std::string before = plain.ReadUntil(std::regex("([^]*)listening on"));
   EXPECT_EQ(before.find("metrics"), std::string::npos) << before;
+}
+
+// systemd is not running here (a container), so the unit's Type=notify is checked the way systemd
+// sees it: the datagrams the server sends to $NOTIFY_SOCKET.
+TEST_F(ServerProcessTest, ItTellsSystemdWhenItIsReadyAndWhenItStops) {
+  const std::string path = (folder / "notify").string();
+  const int notify = socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+  ASSERT_GE(notify, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::snprintf(address.sun_path, sizeof address.sun_path, "%s", path.c_str());
+  ASSERT_EQ(bind(notify, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  auto next = [&] {
+    pollfd ready{notify, POLLIN, 0};
+    if (poll(&ready, 1, 5000) <= 0) return std::string("(nothing within 5 s)");
+    char buffer[512];
+    const ssize_t got = recv(notify, buffer, sizeof buffer, 0);
+    return got > 0 ? std::string(buffer, static_cast<std::size_t>(got)) : std::string();
+  };
+  setenv("NOTIFY_SOCKET", path.c_str(), 1);
+  ServerProcess server({"--listen", "127.0.0.1:0", "--db", database});
+  unsetenv("NOTIFY_SOCKET");
+  const std::string port = server.ReadUntil(std::regex("listening on 127\\.0\\.0\\.1:(\\d+)"));
+  const std::string ready = next();
+  EXPECT_NE(ready.find("READY=1"), std::string::npos) << ready;
+  EXPECT_NE(ready.find("STATUS=listening on 127.0.0.1:" + port), std::string::npos) << ready;
+  const auto health = httplib::Client("127.0.0.1", std::stoi(port)).Get("/v1/health");
+  ASSERT_TRUE(health);
+  EXPECT_EQ(health->status, 200) << "ready means it answers";
+  kill(server.Pid(), SIGTERM);
+  const std::string stopping = next();
+  EXPECT_NE(stopping.find("STOPPING=1"), std::string::npos) << stopping;
+  EXPECT_EQ(server.Wait(), 0);
+  close(notify);
 }
 
 TEST_F(ServerProcessTest, AWebRootThatIsNoFolderRefusesToStart) {
