@@ -5,8 +5,9 @@
 //
 // It serves the site and, under /v1/, a handhold-backend it starts on a fresh database (one origin,
 // as `--web-root` gives a phone), then checks that the title renders, that a climb made of real
-// two-finger touches climbs, that the run's score reaches the server's board, and that a reload
-// keeps the save. Screenshots land in --out. Exit code 0 when every check held.
+// two-finger touches climbs, that the run's score reaches the server's board, that a reload
+// keeps the save, and that with no network the game still starts from the service worker's
+// copy. Screenshots land in --out. Exit code 0 when every check held.
 import {spawn, spawnSync} from 'node:child_process';
 import fs from 'node:fs';
 import http from 'node:http';
@@ -233,6 +234,20 @@ try {
   await page.screenshot({path: path.join(args.out, 'web-reloaded.png')});
   check(!since(mark, 'PlayfabNameChooser') && !since(mark, 'the saved data could not be read'),
         'a reload keeps the save: the title opens without asking for a name');
+  // ---- offline: the service worker's copy of this build starts the game without a network
+  // A site without its worker never gets ready: the check below then fails instead of hanging.
+  await Promise.race([page.evaluate(() => navigator.serviceWorker.ready.then(() => true)),
+                      sleep(10000)]);
+  await page.setOfflineMode(true);
+  mark = console_.length;
+  await page.goto(origin + '/');
+  await waitFor(() => since(mark, 'the first frame was presented'), 60000, 'the first frame offline')
+      .catch(() => {});
+  await sleep(2000);
+  await page.screenshot({path: path.join(args.out, 'web-offline.png')});
+  check(since(mark, 'the first frame was presented'), 'with no network the game starts from its offline copy');
+  await page.setOfflineMode(false);
+
   exitCode = failures.length === 0 ? 0 : 1;
 } catch (error) {
   console.error('FAILED: ' + error.message);
