@@ -23,7 +23,7 @@ namespace {
 namespace style = screen_style;
 using engine::Vec2;
 
-constexpr Vec2 kResultPanel{940, 1240};
+constexpr Vec2 kResultPanel{940, 1330};
 constexpr Vec2 kPausePanel{820, 760};
 constexpr Vec2 kWideButton{700, 150};
 constexpr float kRowHeight = 150;
@@ -60,7 +60,7 @@ UiPlacement ButtonRow(float fromBottom) {
 }
 
 // What both result screens share: the panel and heading, best and new-best panels, coins, the
-// two buttons. Returns the panel for the screen's own figures (rows from 220 down).
+// two buttons. Returns the panel for the screen's own figures (rows from 270 down, one row height apart).
 engine::SceneObject& BuildResultFrame(engine::SceneObject& root, ResultScreen& screen,
                                       const std::string& heading, float coinsTop) {
   ScreenRoot(root);
@@ -73,10 +73,10 @@ engine::SceneObject& BuildResultFrame(engine::SceneObject& root, ResultScreen& s
 
   engine::UiText* best = nullptr;
   screen.currentBestPanel =
-      &AddFigure(p, "CurrentBestPanel", coinsTop - 140, "YOUR BEST", style::kText, best);
+      &AddFigure(p, "CurrentBestPanel", coinsTop - kRowHeight, "YOUR BEST", style::kText, best);
   screen.currentBestText = best;
   engine::LayoutRect& newBest =
-      AddRect(p, "NewHighScorePanel", UiPlacement::Row(1, -(coinsTop - 140), 110, 60));
+      AddRect(p, "NewHighScorePanel", UiPlacement::Row(1, -(coinsTop - kRowHeight), 110, 60));
   AddText(newBest.GetObject(), "Text", UiPlacement::Fill(), "NEW BEST!", 80, style::kAccent,
           engine::HAlign::Centre, true, style::kTextOutline)
       .wrap = false;
@@ -114,24 +114,24 @@ engine::SceneObject& BuildResultFrame(engine::SceneObject& root, ResultScreen& s
 
 void BuildGameOver(engine::SceneObject& root) {
   auto& screen = root.AddComponent<GameOverUI>();
-  engine::SceneObject& panel = BuildResultFrame(root, screen, "GAME OVER", 670);
+  engine::SceneObject& panel = BuildResultFrame(root, screen, "GAME OVER", 720);
   engine::UiText* height = nullptr;
   AddFigure(panel, "HeightClimbed", 270, "HEIGHT CLIMBED", style::kText, height);
   screen.heightClimbedText = height;
   engine::UiText* remaining = nullptr;
   screen.heightRemainingPanel =
-      &AddFigure(panel, "HeightRemainingPanel", 410, "LEFT TO THE TOP", style::kBad, remaining);
+      &AddFigure(panel, "HeightRemainingPanel", 420, "LEFT TO THE TOP", style::kBad, remaining);
   screen.heightRemainingText = remaining;
 }
 
 void BuildComplete(engine::SceneObject& root) {
   auto& screen = root.AddComponent<FixedHeightGameCompleteUI>();
-  engine::SceneObject& panel = BuildResultFrame(root, screen, "SUMMIT!", 670);
+  engine::SceneObject& panel = BuildResultFrame(root, screen, "SUMMIT!", 720);
   engine::UiText* height = nullptr;
   AddFigure(panel, "HeightClimbed", 270, "HEIGHT CLIMBED", style::kText, height);
   screen.heightClimbedText = height;
   engine::UiText* time = nullptr;
-  AddFigure(panel, "TimeTaken", 410, "TIME TAKEN", style::kAccent, time);
+  AddFigure(panel, "TimeTaken", 420, "TIME TAKEN", style::kAccent, time);
   screen.timeTakenText = time;
 }
 
