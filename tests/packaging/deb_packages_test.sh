@@ -68,6 +68,15 @@ for file in usr/bin/handhold-backend usr/lib/systemd/system/handhold-backend.ser
   [ -e "$sroot/$file" ] || fail "the server's package has no $file"
 done
 grep -q "^Type=notify" "$sroot/usr/lib/systemd/system/handhold-backend.service" || fail "unit"
+# systemd's own check of the unit against the unpacked files (its binary, its man page), with the
+# system's units beside it for the targets it names. Skipped where systemd's tools are missing.
+if command -v systemd-analyze >/dev/null; then
+  cp -an /lib/systemd/system/. "$sroot/usr/lib/systemd/system/" 2>/dev/null || true
+  MANPATH="$sroot/usr/share/man" systemd-analyze verify --root="$sroot" \
+    /usr/lib/systemd/system/handhold-backend.service >"$scratch/verify.log" 2>&1 ||
+    { cat "$scratch/verify.log" >&2; fail "systemd-analyze verify refuses the unit"; }
+  grep -i "handhold" "$scratch/verify.log" && fail "systemd-analyze verify warns about the unit"
+fi
 # The packaged settings, with the database and port moved into the scratch folder.
 "$sroot/usr/bin/handhold-backend" --config "$sroot/etc/handhold/backend.toml" \
   --db "$scratch/backend.sqlite3" --listen 127.0.0.1:0 >"$scratch/server.log" 2>&1 &
@@ -78,6 +87,13 @@ for _ in $(seq 100); do
 done
 grep -q "listening on 127.0.0.1:" "$scratch/server.log" ||
   { cat "$scratch/server.log" >&2; fail "the unpacked server did not start"; }
+# Its health check reads the database it made.
+port=$(grep -o "listening on 127.0.0.1:[0-9]*" "$scratch/server.log" | head -1 | cut -d: -f2)
+exec 3<>"/dev/tcp/127.0.0.1/$port"
+printf 'GET /v1/health HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n' >&3
+health=$(cat <&3)
+exec 3<&-
+[[ "$health" == "HTTP/1.1 200"*'"database":"ok"'* ]] || fail "the health check said: $health"
 kill -TERM "$server_pid"
 wait "$server_pid" || fail "the server did not stop cleanly on SIGTERM"
 server_pid=
