@@ -4,6 +4,7 @@
 #include <spdlog/spdlog.h>
 
 #include "backend/protocol/json_codec.h"
+#include "backend/protocol/json_text.h"
 #include "backend/server/server_metrics.h"
 #include "backend/service/endpoint_table.h"
 #include "backend/storage/storage_probe.h"
@@ -19,11 +20,6 @@ std::string_view TicketOf(std::string_view authorization) {
   static constexpr std::string_view kBearer = "Bearer ";
   if (authorization.substr(0, kBearer.size()) != kBearer) return {};
   return authorization.substr(kBearer.size());
-}
-
-std::string Dump(const json& body) {
-  // Replace rather than throw on text that is not UTF-8, whatever put it there.
-  return body.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
 int HexValue(char c) {
@@ -55,7 +51,7 @@ std::string DecodedPath(std::string_view target) {
 }
 
 HttpAnswer HttpRouter::FailureAnswer(int status, const BackendFailure& failure) {
-  return HttpAnswer{status, failure.code, Dump(ToJson(failure))};
+  return HttpAnswer{status, failure.code, ToJsonText(failure)};
 }
 
 HttpAnswer HttpRouter::FailureAnswer(const BackendFailure& failure) {
@@ -84,7 +80,7 @@ HttpRouter::HttpRouter(BackendService& service, const std::string& webRoot) : se
       work.run = [this, call, request = std::move(decoded.Value())] {
         const auto result =
             this->service.Handle({TicketOf(call.authorization), call.clientAddress}, request);
-        HttpAnswer answer = result.Ok() ? HttpAnswer{200, 0, Dump(ToJson(result.Value()))}
+        HttpAnswer answer = result.Ok() ? HttpAnswer{200, 0, ToJsonText(result.Value())}
                                         : FailureAnswer(result.Error());
         answer.endpoint = Row::kPath;
         return answer;

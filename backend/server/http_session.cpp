@@ -151,8 +151,8 @@ void HttpSession::Dispatch(Request request) {
   if (work.answer || !work.mayWait) {
     // Refusals and reads from memory are answered here, on the network thread: a hand-off to a
     // worker and back would cost more than the work.
-    const HttpAnswer answer = work.answer ? *work.answer : work.run();
-    return Write(answer, keepAlive, std::string(call.method), std::string(call.target),
+    HttpAnswer answer = work.answer ? std::move(*work.answer) : work.run();
+    return Write(std::move(answer), keepAlive, std::string(call.method), std::string(call.target),
                  requestStarted);
   }
   // Held until the answer is back on the connection's thread, so the network threads wait for
@@ -161,8 +161,8 @@ void HttpSession::Dispatch(Request request) {
   net::post(shared.workers, [self = shared_from_this(), held, run = std::move(work.run), keepAlive,
                              tracked = std::move(tracked)]() mutable {
     HttpAnswer answer = run();
-    net::post(tracked, [self, held, answer = std::move(answer), keepAlive]() {
-      self->Write(answer, keepAlive, std::string(held->method_string()),
+    net::post(tracked, [self, held, answer = std::move(answer), keepAlive]() mutable {
+      self->Write(std::move(answer), keepAlive, std::string(held->method_string()),
                   std::string(held->target()), self->requestStarted);
     });
   });
@@ -200,8 +200,8 @@ void HttpSession::Send(std::shared_ptr<http::response<Body>> message, bool keepA
                     });
 }
 
-void HttpSession::Write(const HttpAnswer& answer, bool keepAlive, std::string method,
-                        std::string target, std::chrono::steady_clock::time_point started) {
+void HttpSession::Write(HttpAnswer answer, bool keepAlive, std::string method, std::string target,
+                        std::chrono::steady_clock::time_point started) {
   phase = Phase::Writing;
   if (closed) return;
   keepAlive = keepAlive && !shared.stopping;
@@ -243,7 +243,7 @@ void HttpSession::Write(const HttpAnswer& answer, bool keepAlive, std::string me
   }
   auto message = std::make_shared<Response>(status, 11);
   SetHeader(*message, answer, keepAlive);
-  message->body() = answer.body;
+  message->body() = std::move(answer.body);
   message->prepare_payload();
   Send(std::move(message), keepAlive);
 }

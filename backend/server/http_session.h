@@ -61,7 +61,7 @@ class HttpSession : public std::enable_shared_from_this<HttpSession> {
   void ReadBody();
   void OnBody(boost::beast::error_code error);
   void Dispatch(Request request);
-  void Write(const HttpAnswer& answer, bool keepAlive, std::string method, std::string target,
+  void Write(HttpAnswer answer, bool keepAlive, std::string method, std::string target,
              std::chrono::steady_clock::time_point started);
   // The answer's header fields on any kind of response.
   template <typename Message>
