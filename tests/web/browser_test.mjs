@@ -3,14 +3,13 @@
 //
 //   node browser_test.mjs --site DIR --backend BIN --out DIR [--chromium PATH]
 //
-// It serves the site and, under /v1/, a handhold-backend it starts on a fresh database (one origin,
-// as `--web-root` gives a phone), then checks that the title renders, that a climb made of real
+// It starts handhold-backend on a fresh database with `--web-root` on the site, so the page and
+// the leaderboards share one origin as they do for a phone on the same network, then checks that the title renders, that a climb made of real
 // two-finger touches climbs, that the run's score reaches the server's board, that a reload
 // keeps the save, and that with no network the game still starts from the service worker's
 // copy. Screenshots land in --out. Exit code 0 when every check held.
 import {spawn, spawnSync} from 'node:child_process';
 import fs from 'node:fs';
-import http from 'node:http';
 import net from 'node:net';
 import os from 'node:os';
 import path from 'node:path';
@@ -44,39 +43,6 @@ function freePort() {
   });
 }
 
-const types = {
-  '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
-  '.data': 'application/octet-stream', '.png': 'image/png', '.json': 'application/json',
-  '.webmanifest': 'application/manifest+json',
-};
-
-// The site's files, and /v1/ passed to the backend.
-function serve(site, backendPort) {
-  return http.createServer((request, response) => {
-    const url = new URL(request.url, 'http://localhost');
-    if (url.pathname.startsWith('/v1/')) {
-      const upstream = http.request({host: '127.0.0.1', port: backendPort, path: request.url,
-                                     method: request.method, headers: request.headers},
-                                    (answer) => {
-                                      response.writeHead(answer.statusCode, answer.headers);
-                                      answer.pipe(response);
-                                    });
-      upstream.on('error', () => { response.writeHead(502); response.end(); });
-      request.pipe(upstream);
-      return;
-    }
-    const file = path.join(site, url.pathname === '/' ? 'index.html' : path.normalize(url.pathname));
-    if (!file.startsWith(path.resolve(site)) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
-      response.writeHead(404);
-      response.end();
-      return;
-    }
-    response.writeHead(200, {'Content-Type': types[path.extname(file)] || 'application/octet-stream',
-                             'Cache-Control': 'no-cache'});
-    fs.createReadStream(file).pipe(response);
-  });
-}
-
 function waitFor(predicate, ms, what) {
   return new Promise((resolve, reject) => {
     const started = Date.now();
@@ -94,14 +60,16 @@ function waitFor(predicate, ms, what) {
 
 const backendPort = await freePort();
 const database = path.join(work, 'server.sqlite3');
-const backend = spawn(args.backend, ['--listen', '127.0.0.1:' + backendPort, '--db', database],
+const backend = spawn(args.backend, ['--listen', '127.0.0.1:' + backendPort, '--db', database,
+                                     '--web-root', path.resolve(args.site)],
                       {stdio: ['ignore', 'pipe', 'pipe']});
 let backendLog = '';
 backend.stdout.on('data', (d) => { backendLog += d; });
 backend.stderr.on('data', (d) => { backendLog += d; });
-const sitePort = await freePort();
-const server = serve(path.resolve(args.site), backendPort).listen(sitePort, '127.0.0.1');
-const origin = 'http://127.0.0.1:' + sitePort;
+const origin = 'http://127.0.0.1:' + backendPort;
+await waitFor(() => backendLog.length > 0 || backend.exitCode !== null, 10000, 'handhold-backend')
+    .catch(() => {});
+await new Promise((r) => setTimeout(r, 300));
 
 const browser = await puppeteer.launch({
   executablePath: chromiumPath,
@@ -255,7 +223,6 @@ try {
   fs.writeFileSync(path.join(args.out, 'web-console.log'), console_.join('\n') + '\n');
   fs.writeFileSync(path.join(args.out, 'web-backend.log'), backendLog);
   await browser.close();
-  server.close();
   backend.kill();
   fs.rmSync(work, {recursive: true, force: true});
 }
