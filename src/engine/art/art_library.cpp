@@ -25,7 +25,10 @@ const std::shared_ptr<const Image>& EmptyImage() {
 }  // namespace
 
 ArtLibrary::ArtLibrary(std::filesystem::path cacheDirectory) {
-  if (!cacheDirectory.empty()) cache.emplace(std::move(cacheDirectory));
+  if (!cacheDirectory.empty()) {
+    cache.emplace(std::move(cacheDirectory));
+    cacheWriter = std::make_unique<ArtCacheWriter>(*cache);
+  }
 }
 
 ArtLibrary::~ArtLibrary() {
@@ -210,6 +213,11 @@ void ArtLibrary::RunJobs(std::vector<Job>& jobs, int threads) const {
 std::shared_ptr<const Image> ArtLibrary::Fetch(const Source& source, const ArtKey& key,
                                                const ArtSize& size) const {
   if (cache) {
+    // Drawn a moment ago and still on its way to the disk: as good as loaded from it.
+    if (std::shared_ptr<const Image> pending = cacheWriter->Pending(key)) {
+      ++loaded;
+      return pending;
+    }
     if (std::optional<Image> stored = cache->Load(key)) {
       ++loaded;
       return std::make_shared<const Image>(std::move(*stored));
@@ -221,8 +229,9 @@ std::shared_ptr<const Image> ArtLibrary::Fetch(const Source& source, const ArtKe
     return EmptyImage();
   }
   ++drawn;
-  if (cache) cache->Store(key, image);
-  return std::make_shared<const Image>(std::move(image));
+  auto drawnImage = std::make_shared<const Image>(std::move(image));
+  if (cache) cacheWriter->Add(key, drawnImage);
+  return drawnImage;
 }
 
 Image ArtLibrary::Draw(const Source& source, const ArtSize& size) const {

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/art/art_cache.h"
+#include "engine/art/art_cache_writer.h"
 #include "engine/art/art_prefetcher.h"
 #include "engine/art/art_size.h"
 #include "engine/art/image.h"
@@ -76,6 +77,11 @@ class ArtLibrary {
   void Forget(std::string_view name, const ArtSize& size);
 
   ArtStats Stats() const;
+  // Pictures are written to the disk cache on a thread of their own; this waits until everything
+  // drawn so far is on disk (the library also does so when it goes).
+  void FlushCacheWrites() {
+    if (cacheWriter) cacheWriter->Flush();
+  }
 
  private:
   struct Source {
@@ -105,6 +111,8 @@ class ArtLibrary {
   Image Draw(const Source& source, const ArtSize& size) const;
 
   std::optional<ArtCache> cache;
+  // Writes what is drawn to the cache; made with it, gone before it (it writes through it).
+  std::unique_ptr<ArtCacheWriter> cacheWriter;
   std::map<std::string, Source, std::less<>> sources;
   std::unordered_map<std::uint64_t, std::shared_ptr<const Image>> images;  // by ArtKey hash
   mutable std::atomic<int> drawn{0}, loaded{0}, memoryHits{0}, failed{0};

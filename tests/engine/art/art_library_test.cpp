@@ -76,6 +76,7 @@ TEST_F(ArtLibraryTest, ACorruptCacheFileIsDrawnAgain) {
   EXPECT_EQ(draws, 2);
   EXPECT_TRUE(log.Contains("is damaged"));
   // Redrawn and stored again, so the next start-up loads it.
+  library.FlushCacheWrites();
   ArtLibrary third(CacheDir());
   third.AddProcedural("dust", CountingArt(draws));
   third.Get("dust", {16, 16, Fit::Stretch});
