@@ -9,9 +9,11 @@
 #     software renderer (the game reports it at exit at --log-level debug);
 #   - the peak RSS of a five-minute windowed endless climb (the debug key up through every
 #     environment, invulnerable), beside the same climb headless with --summary.
-# Usage: bench/run/app_figures.sh [build/release]   (needs xvfb, installed by scripts/setup)
+# Usage: bench/run/app_figures.sh [build/release]   (needs xvfb, installed by scripts/setup; the
+# X display it starts is :77, or FIGURES_DISPLAY)
 set -euo pipefail
 build=${1:-build/release}
+display=${FIGURES_DISPLAY:-:77}
 game="$build/src/app/handhold"
 work=$(mktemp -d)
 trap 'kill "${xvfb:-0}" 2>/dev/null || true; rm -rf "$work"' EXIT
@@ -31,14 +33,14 @@ for summary in "" "--summary $work/s.json"; do
     --input "$work/climb.txt" --ticks 3390 $summary 2>&1 | tail -n 1
 done
 
-Xvfb :77 -screen 0 1200x2000x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb "$display" -screen 0 1200x2000x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 sleep 1
 echo "== start-up to the first frame, 1080 x 1920 window (the title, then a timed climb)"
 for scene in MainMenuScene GameScene; do
   for run in cold warm warm warm; do
     [ "$run" = cold ] && rm -rf "$work/w"
-    DISPLAY=:77 "$game" --size 1080x1920 --scene "$scene" --mode FixedHeight --data-dir "$work/w" \
+    DISPLAY=$display "$game" --size 1080x1920 --scene "$scene" --mode FixedHeight --data-dir "$work/w" \
       --ticks 2 --log-level debug 2>&1 | grep -o "first frame was presented .*" |
       sed "s/^/$scene $run: /"
   done
@@ -46,13 +48,13 @@ done
 
 echo "== frames of a climb, 1080 x 1920 window: OpenGL, then SDL's software renderer"
 for driver in opengl software; do
-  SDL_RENDER_DRIVER=$driver DISPLAY=:77 "$game" --dev --size 1080x1920 --scene GameScene \
+  SDL_RENDER_DRIVER=$driver DISPLAY=$display "$game" --dev --size 1080x1920 --scene GameScene \
     --mode Infinite "${day[@]}" --data-dir "$work/f" --input "$work/stall.txt" --ticks 1800 \
     --log-level debug 2>&1 | grep -o "frames after the first: .*" | sed "s/^/$driver: /"
 done
 
 echo "== five-minute endless climb: peak RSS"
-DISPLAY=:77 /usr/bin/time -f "windowed: peak RSS %M KB" "$game" --dev --size 1080x1920 \
+DISPLAY=$display /usr/bin/time -f "windowed: peak RSS %M KB" "$game" --dev --size 1080x1920 \
   --scene GameScene --mode Infinite "${day[@]}" --data-dir "$work/r" --input "$work/stall.txt" \
   --ticks 18000 2>&1 | tail -n 1
 /usr/bin/time -f "headless with --summary: peak RSS %M KB" "$game" --dev --headless \
