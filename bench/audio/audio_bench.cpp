@@ -1,6 +1,8 @@
 // How long start-up spends synthesising the effects and turning the scores into MIDI. Instead:
 //   --render DIR            writes every effect as a .wav and every score as a .mid in DIR
 //   --mix DIR SECONDS [DB]  plays each track through SDL_mixer and FluidSynth into DIR/*.mix.wav
+//   --mix-recorded DIR SECONDS DB RECORDINGS
+//                           the same with handhold-prepare's RECORDINGS/<track>.ogg instead of MIDI
 // to listen to them or measure them with other tools.
 #include <benchmark/benchmark.h>
 
@@ -85,6 +87,10 @@ int main(int argc, char** argv) {
   if ((argc == 4 || argc == 5) && std::strcmp(argv[1], "--mix") == 0) {
     return handhold::RenderMusicThroughMixer(
         argv[2], std::atof(argv[3]), argc == 5 ? static_cast<float>(std::atof(argv[4])) : 0.0f);
+  }
+  if (argc == 6 && std::strcmp(argv[1], "--mix-recorded") == 0) {
+    return handhold::RenderMusicThroughMixer(argv[2], std::atof(argv[3]),
+                                             static_cast<float>(std::atof(argv[4])), argv[5]);
   }
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <vector>
 
 #include "content/audio/music_scores.h"
@@ -29,8 +30,19 @@ long FileSize(const std::filesystem::path& path) {
   return error ? 0 : static_cast<long>(size);
 }
 
+std::shared_ptr<engine::AudioClip> ClipFor(const MusicScore& score,
+                                           const std::filesystem::path& recordings) {
+  auto clip = engine::ClipFromScore(score.name, score.text);
+  if (recordings.empty() || !clip) return clip;
+  std::ifstream in(recordings / (std::string(score.name) + ".ogg"), std::ios::binary);
+  std::vector<std::uint8_t> ogg{std::istreambuf_iterator<char>(in),
+                                std::istreambuf_iterator<char>()};
+  if (ogg.empty()) return nullptr;
+  return engine::AudioClip::FromRecording(score.name, std::move(ogg), clip->Seconds());
+}
+
 bool RenderTrack(const MusicScore& score, const std::filesystem::path& dir, double seconds,
-                 float decibels) {
+                 float decibels, const std::filesystem::path& recordings) {
   const std::filesystem::path raw = dir / (std::string(score.name) + ".mix.raw");
   std::filesystem::remove(raw);
   setenv("SDL_AUDIODRIVER", "disk", 1);
@@ -43,7 +55,9 @@ bool RenderTrack(const MusicScore& score, const std::filesystem::path& dir, doub
     engine::AudioMixer mixer;
     mixer.SetFloat("musicVolume", decibels);
     engine::SoundPlayer player(&mixer.Music());
-    player.SetClip(engine::ClipFromScore(score.name, score.text));
+    const auto clip = ClipFor(score, recordings);
+    if (!clip) return false;
+    player.SetClip(clip);
     player.SetLoop(true);
     // The device writes silence while the song loads inside Play; all of that is cut off.
     player.Play();
@@ -69,10 +83,11 @@ bool RenderTrack(const MusicScore& score, const std::filesystem::path& dir, doub
 
 }  // namespace
 
-int RenderMusicThroughMixer(const std::filesystem::path& dir, double seconds, float decibels) {
+int RenderMusicThroughMixer(const std::filesystem::path& dir, double seconds, float decibels,
+                            const std::filesystem::path& recordings) {
   std::filesystem::create_directories(dir);
   for (const MusicScore& score : MusicScores()) {
-    if (!RenderTrack(score, dir, seconds, decibels)) return 1;
+    if (!RenderTrack(score, dir, seconds, decibels, recordings)) return 1;
   }
   return 0;
 }

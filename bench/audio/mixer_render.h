@@ -8,6 +8,9 @@
 namespace handhold {
 
 // Writes DIR/<track>.mix.wav, `seconds` of each track looped, at the group level `decibels`.
-int RenderMusicThroughMixer(const std::filesystem::path& dir, double seconds, float decibels);
+// With `recordings` (a folder of handhold-prepare's <track>.ogg), plays those instead of the
+// MIDI songs, as a build without FluidSynth does, so the two can be compared.
+int RenderMusicThroughMixer(const std::filesystem::path& dir, double seconds, float decibels,
+                            const std::filesystem::path& recordings = {});
 
 }  // namespace handhold
