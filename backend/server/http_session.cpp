@@ -176,15 +176,15 @@ void HttpSession::SetHeader(Message& message, const HttpAnswer& answer, bool kee
                 beast::string_view(answer.contentType.data(), answer.contentType.size()));
   }
   message.set(kRequestIdField, requestId);
+  for (const auto& [name, value] : answer.headers) {
+    message.set(beast::string_view(name.data(), name.size()), value);
+  }
+  // After the answer's own: Vary lists every header the answer depends on, so it is added to.
   for (const auto& [name, value] : shared.cors.HeadersFor(requestOrigin)) {
     const beast::string_view field(name.data(), name.size());
-    // Vary lists every header the answer depends on; the file's own come first.
     const auto already = message[field];
     const bool merge = name == "Vary" && !already.empty();
     message.set(field, merge ? std::string(already) + ", " + value : value);
-  }
-  for (const auto& [name, value] : answer.headers) {
-    message.set(beast::string_view(name.data(), name.size()), value);
   }
 }
 

@@ -228,6 +228,16 @@ TEST_P(WebFolderTest, APrecompressedSiblingIsSentWhenTheBrowserTakesIt) {
       << "each form of a file has its own tag";
 }
 
+TEST_P(WebFolderTest, WithCorsTheFilesVaryByOriginToo) {
+  httpOptions.corsOrigins = {"https://play.example.org"};
+  Restart(TestOptions());
+  const Reply reply =
+      Fetch("GET", "/app.js", "Origin: https://play.example.org\r\nAccept-Encoding: gzip\r\n");
+  EXPECT_EQ(reply.status, 200);
+  EXPECT_EQ(reply.Header("vary"), "Accept-Encoding, Origin") << "both, not the last one set";
+  EXPECT_EQ(reply.Header("access-control-allow-origin"), "https://play.example.org");
+}
+
 INSTANTIATE_TEST_SUITE_P(Transports, WebFolderTest, ::testing::Values(TransportKind::Http),
                          TransportName);
 
