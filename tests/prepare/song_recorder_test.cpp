@@ -3,13 +3,20 @@
 #include <gtest/gtest.h>
 #include <vorbis/vorbisfile.h>
 
+#include <SDL_mixer.h>
+
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 
 #include "../engine/art/temp_dir.h"
 #include "content/audio/sound_bank.h"
+#include "engine/audio/audio_device.h"
+#include "engine/audio/audio_mixer.h"
 #include "engine/audio/midi_writer.h"
 #include "engine/audio/score_parser.h"
+#include "engine/audio/sound_player.h"
+#include "engine/log/log_capture.h"
 
 namespace handhold {
 namespace {
@@ -106,6 +113,31 @@ TEST(SongRecorder, TheSoundBankPlaysARecordingWhereTheContentHasOne) {
   EXPECT_TRUE(title->IsStream());
   EXPECT_GT(title->Seconds(), 10);  // the loop the title's score lasts, not the file's
   EXPECT_FALSE(bank.Music("tute")->IsRecording());
+}
+
+TEST(SongRecorder, ARecordingPlaysOnTheMusicStreamAndBrokenBytesAreRefused) {
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  engine::AudioDevice device;
+  ASSERT_TRUE(device.IsOpen());
+  const Song tune = Tune();
+  std::string error;
+  const auto recording = RecordSong(tune.midi, tune.seconds, kSoundfont, error);
+  ASSERT_TRUE(recording);
+  engine::AudioMixer mixer;
+  engine::SoundPlayer music(&mixer.Music());
+  music.SetClip(
+      engine::AudioClip::FromRecording("tune", EncodeOggVorbis(*recording, 0.0f), tune.seconds));
+  music.SetLoop(true);
+  music.Play();
+  EXPECT_TRUE(music.IsPlaying()) << Mix_GetError();
+  music.Stop();
+
+  engine::LogCapture log;
+  engine::SoundPlayer broken(&mixer.Music());
+  broken.SetClip(engine::AudioClip::FromRecording("broken", {'O', 'g', 'g', 'S', 0, 1}, 1.0));
+  broken.Play();
+  EXPECT_FALSE(broken.IsPlaying());
+  EXPECT_TRUE(log.Contains("song 'broken' did not load"));
 }
 
 }  // namespace
