@@ -116,6 +116,12 @@ try {
   await sleep(1500);  // the panel's slide-in
   await page.screenshot({path: path.join(args.out, 'web-title.png')});
   check(true, 'the title renders with the name chooser');
+  // Where the region is not known the game asks for consent first, over the chooser: a player
+  // answers with SAVE CHOICES (both switches left off).
+  if (has('Question "YOUR PRIVACY"')) {
+    await tap(195, 575);
+    await sleep(1200);
+  }
   await tap(272, 623);  // CONFIRM
   await waitFor(() => has('Display name updated'), 20000, 'the chosen name on the server');
   check(true, 'the chosen name reached handhold-backend');
