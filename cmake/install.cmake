@@ -44,6 +44,10 @@ install(FILES ${icon_svg} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/sca
 # ---- the server
 if(TARGET handhold-backend)
   install(TARGETS handhold-backend RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT server)
+  # The climb checker the server runs in a pool (backend.toml's verifier).
+  if(TARGET handhold-verify)
+    install(TARGETS handhold-verify RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT server)
+  endif()
   install(FILES ${packaging}/handhold-backend.8 DESTINATION ${CMAKE_INSTALL_MANDIR}/man8
           COMPONENT server)
   install(FILES ${packaging}/handhold-backend.service
@@ -85,8 +89,10 @@ set(CPACK_COMPONENT_GAME_DESCRIPTION
     "climb a mountain hand over hand\nA 2D climbing game: drag on each half of the screen to lift the climber's hands\nup the mountain face, grip and pull up, past rocks, birds and gusts of wind.")
 set(CPACK_DEBIAN_SERVER_PACKAGE_NAME handhold-backend)
 set(CPACK_DEBIAN_SERVER_PACKAGE_SECTION net)
+# handhold-verify re-runs climbs with the game's own content, which the game's package installs.
+set(CPACK_DEBIAN_SERVER_PACKAGE_DEPENDS "handhold (= ${PROJECT_VERSION})")
 set(CPACK_COMPONENT_SERVER_DESCRIPTION
-    "online leaderboards server of the Handhold game\nServes logins, scores and leaderboards to Handhold games over HTTP, keeping them\nin SQLite. Runs as the systemd service handhold-backend.")
+    "online leaderboards server of the Handhold game\nServes logins, scores and leaderboards to Handhold games over HTTP, keeping them\nin SQLite, and re-runs every climb from its replay before ranking its score.\nRuns as the systemd service handhold-backend.")
 set(CPACK_DEBIAN_SERVER_PACKAGE_CONTROL_EXTRA
     "${packaging}/deb/server/conffiles;${packaging}/deb/server/postinst;${packaging}/deb/server/prerm;${packaging}/deb/server/postrm")
 set(CPACK_DEBIAN_SERVER_PACKAGE_CONTROL_STRICT_PERMISSION ON)

@@ -36,6 +36,22 @@ std::string_view ErrorCodeName(int code) {
       return "DisplayNameNotAvailable";
     case ErrorCode::InvalidDisplayName:
       return "InvalidDisplayName";
+    case ErrorCode::ReplayMalformed:
+      return "ReplayMalformed";
+    case ErrorCode::ReplayTooLarge:
+      return "ReplayTooLarge";
+    case ErrorCode::ReplayOfAnotherSimulation:
+      return "ReplayOfAnotherSimulation";
+    case ErrorCode::ReplayOfAnotherDay:
+      return "ReplayOfAnotherDay";
+    case ErrorCode::ReplayOfAnotherMode:
+      return "ReplayOfAnotherMode";
+    case ErrorCode::ScoreNotReplayed:
+      return "ScoreNotReplayed";
+    case ErrorCode::VerifierBusy:
+      return "VerifierBusy";
+    case ErrorCode::VerificationFailed:
+      return "VerificationFailed";
   }
   return "Unknown";
 }
@@ -45,7 +61,13 @@ int HttpStatusForCode(int code) {
     case ErrorCode::InvalidParams:
     case ErrorCode::InvalidRequest:
     case ErrorCode::InvalidDisplayName:
+    case ErrorCode::ReplayMalformed:
+    case ErrorCode::ReplayOfAnotherMode:
       return 400;
+    case ErrorCode::ReplayTooLarge:
+      return 413;
+    case ErrorCode::ScoreNotReplayed:
+      return 422;
     case ErrorCode::AccountNotFound:
       return 401;
     case ErrorCode::AccountBanned:
@@ -55,6 +77,8 @@ int HttpStatusForCode(int code) {
       return 403;
     case ErrorCode::ConcurrentEditError:
     case ErrorCode::DisplayNameNotAvailable:
+    case ErrorCode::ReplayOfAnotherSimulation:
+    case ErrorCode::ReplayOfAnotherDay:
       return 409;
     case ErrorCode::ClientRequestRateExceeded:
     case ErrorCode::DataUpdateRateExceeded:
@@ -63,7 +87,10 @@ int HttpStatusForCode(int code) {
     case ErrorCode::Overloaded:
     case ErrorCode::ServiceUnavailable:
     case ErrorCode::DownstreamServiceUnavailable:
+    case ErrorCode::VerifierBusy:
       return 503;
+    case ErrorCode::VerificationFailed:
+      return 500;
   }
   return 500;
 }

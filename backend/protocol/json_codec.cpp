@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "backend/protocol/base64.h"
+
 namespace handhold::backend {
 
 namespace {
@@ -187,7 +189,9 @@ json ToJson(const UpdateStatisticsRequest& r) {
   for (const StatisticUpdate& s : r.statistics) {
     list.push_back({{"statisticName", s.statisticName}, {"value", s.value}});
   }
-  return {{"statistics", list}};
+  json body = {{"statistics", list}};
+  if (!r.replay.empty()) body["replay"] = EncodeBase64(r.replay);
+  return body;
 }
 
 json ToJson(const UpdateStatisticsResult&) {
@@ -285,6 +289,16 @@ Result<UpdateStatisticsRequest> DecodeJson<UpdateStatisticsRequest>(const json& 
       if (itemReader.failure) return *itemReader.failure;
       r.statistics.push_back(std::move(update));
     }
+  }
+  if (std::optional<std::string> replay = reader.OptionalString("replay")) {
+    // Refused by its own codes, before anything is decoded, so the player learns why.
+    if (replay->size() > Base64EncodedLength(kMaxReplayBytes)) {
+      return Failure(ErrorCode::ReplayTooLarge,
+                     fmt::format("A replay may take {} bytes at most.", kMaxReplayBytes));
+    }
+    std::optional<std::string> bytes = DecodeBase64(*replay);
+    if (!bytes) return Failure(ErrorCode::ReplayMalformed, "The replay is not base64.");
+    r.replay = std::move(*bytes);
   }
   return Finish(reader, std::move(r));
 }

@@ -63,8 +63,15 @@ struct StatisticUpdate {
   std::int32_t value = 0;
 };
 
+// Largest replay a score may carry (a climb of well over an hour; the JSON body carries it as
+// base64, a third larger).
+inline constexpr std::size_t kMaxReplayBytes = 256 * 1024;
+
 struct UpdateStatisticsRequest {
   std::vector<StatisticUpdate> statistics;
+  // The replay of the climb that made the score (the game's replay format), which a verifying
+  // board re-runs before it ranks the score; empty when none is sent.
+  std::string replay;
 };
 
 struct UpdateStatisticsResult {};

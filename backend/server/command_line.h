@@ -12,6 +12,7 @@
 #include "backend/server/http_server.h"
 #include "backend/server/request_log.h"
 #include "backend/service/service_options.h"
+#include "backend/verify/verifier_pool.h"
 
 namespace handhold::backend {
 
@@ -48,6 +49,10 @@ struct ServerCommand {
   // --metrics-listen: the metrics page's own address, off unless given.
   bool metricsEnabled = false;
   HttpServerOptions metricsHttp = MetricsListenerOptions();
+  // The climb checkers; no executable: scores are ranked as they are sent. A queue of 0 is four
+  // replays per worker.
+  VerifierPoolOptions verifier{
+      .executable = "", .workers = VerifierPool::DefaultWorkers(), .queue = 0};
 };
 
 // The parsed command, or the message for a malformed one (the caller exits with 2). Settings come

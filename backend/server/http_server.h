@@ -25,7 +25,8 @@ class ServerMetrics;
 struct HttpServerOptions {
   std::string host = "127.0.0.1";
   int port = 8787;  // 0 picks a free port
-  std::size_t maxBodyBytes = 16 * 1024;
+  // A score carries its climb's replay: up to 256 KiB, a third more as base64.
+  std::size_t maxBodyBytes = 384 * 1024;
   std::size_t maxHeaderBytes = 8 * 1024;
   int threads = 64;        // workers for the service; enough blocked writers to batch commits well
   int networkThreads = 2;  // threads that read and write the connections

@@ -49,6 +49,25 @@ void RaiseOpenFileLimit(int maxConnections) {
   }
 }
 
+// The pool of climb checkers the settings ask for, or none (logged: scores are then ranked as
+// sent); a verifier that cannot be run is a problem the server does not start with.
+std::shared_ptr<ReplayVerifier> StartVerifiers(VerifierPoolOptions options, std::string& problem) {
+  if (options.executable.empty()) {
+    spdlog::warn(
+        "no verifier: scores are ranked as sent, without their replays being checked; "
+        "set verifier to handhold-verify");
+    return nullptr;
+  }
+  const std::optional<std::string> version = VerifierPool::VersionOf(options.executable);
+  if (!version) {
+    problem = "the verifier " + options.executable + " cannot be run; check the verifier setting";
+    return nullptr;
+  }
+  if (options.queue <= 0) options.queue = 4 * options.workers;
+  spdlog::info("{} verifiers ({}), {} climbs may wait", options.workers, *version, options.queue);
+  return std::make_shared<VerifierPool>(std::move(options));
+}
+
 int Serve(const ServerCommand& command) {
   // Block the stop signals in every thread; one thread waits for them and stops the server, so
   // requests in progress are answered and queued writes committed before exit.
@@ -82,7 +101,14 @@ int Serve(const ServerCommand& command) {
   } else {
     clock = std::make_shared<SystemClock>();
   }
-  auto opened = BackendService::Open(command.service, clock);
+  ServiceOptions serviceOptions = command.service;
+  std::string verifierProblem;
+  serviceOptions.verifier = StartVerifiers(command.verifier, verifierProblem);
+  if (!verifierProblem.empty()) {
+    std::fprintf(stderr, "handhold-backend: %s\n", verifierProblem.c_str());
+    return 1;
+  }
+  auto opened = BackendService::Open(serviceOptions, clock);
   if (!opened.Ok()) {
     std::fprintf(stderr, "handhold-backend: %s\n", opened.Error().message.c_str());
     return 1;
@@ -173,6 +199,13 @@ int main(int argc, char** argv) {
       return 0;
     case ServerCommand::Kind::Version:
       std::printf("handhold-backend %s\n", handhold::BuildVersion());
+      if (command.verifier.executable.empty()) {
+        std::printf("verifier: none (scores are ranked as sent)\n");
+      } else {
+        const auto version = VerifierPool::VersionOf(command.verifier.executable);
+        std::printf("verifier: %s (%s)\n", command.verifier.executable.c_str(),
+                    version ? version->c_str() : "cannot be run");
+      }
       return 0;
     case ServerCommand::Kind::Serve:
       return Serve(command);

@@ -118,13 +118,56 @@ std::vector<ServerSetting> MakeSettings() {
          }
          return {};
        }},
-      {"max-body-bytes", "N", "largest request body accepted (default 16384)", true,
+      {"max-body-bytes", "N",
+       "largest request body accepted (default 393216: a score's replay is up to 256 KiB, as "
+       "base64)",
+       true,
        [](ServerCommand& c, const std::string& v) -> std::string {
          int number = 0;
          if (!ParseInt(v, 256, 1 << 24, number)) {
            return fmt::format("max-body-bytes wants 256 to 16777216, not \"{}\"", v);
          }
          c.http.maxBodyBytes = static_cast<std::size_t>(number);
+         return {};
+       }},
+      {"verifier", "FILE",
+       "handhold-verify, which replays every score before it is ranked (default: none, scores "
+       "are ranked as sent)",
+       false,
+       [](ServerCommand& c, const std::string& v) -> std::string {
+         c.verifier.executable = v;
+         return {};
+       }},
+      {"verify-workers", "N",
+       "verifier processes, each checking one climb at a time (default: one "
+       "per core)",
+       true,
+       [](ServerCommand& c, const std::string& v) -> std::string {
+         if (!ParseInt(v, 1, 1024, c.verifier.workers)) {
+           return fmt::format("verify-workers wants a number from 1 to 1024, not \"{}\"", v);
+         }
+         return {};
+       }},
+      {"verify-queue", "N",
+       "climbs waiting for a verifier; more are refused with VerifierBusy "
+       "(default: four per worker)",
+       true,
+       [](ServerCommand& c, const std::string& v) -> std::string {
+         if (!ParseInt(v, 1, 1'000'000, c.verifier.queue)) {
+           return fmt::format("verify-queue wants a number from 1 to 1000000, not \"{}\"", v);
+         }
+         return {};
+       }},
+      {"verify-timeout", "SECONDS",
+       "longest check of one climb before its verifier is restarted "
+       "(default 30)",
+       true,
+       [](ServerCommand& c, const std::string& v) -> std::string {
+         int seconds = 0;
+         if (!ParseInt(v, 1, 3600, seconds)) {
+           return fmt::format("verify-timeout wants 1 to 3600 seconds, not \"{}\"", v);
+         }
+         c.verifier.timeout = std::chrono::seconds(seconds);
          return {};
        }},
       Limit("requests-per-minute", "requests per account, 0 for none (default 120)",

@@ -8,6 +8,7 @@
 #include "backend/protocol/log_text.h"
 #include "backend/service/commit_queue.h"
 #include "backend/service/display_name_rules.h"
+#include "backend/service/score_verification.h"
 #include "backend/service/secure_hash.h"
 #include "backend/service/secure_random.h"
 #include "backend/storage/storage.h"
@@ -420,6 +421,14 @@ Result<UpdateStatisticsResult> BackendService::UpdatePlayerStatistics(
   }
   // The version is the day the request arrived, even if its commit lands after midnight.
   const int version = UtcDayNumber(caller.now);
+  std::string track;
+  if (options.verifier) {
+    if (auto refused = VerifyScore(*options.verifier, request, version, track)) {
+      spdlog::info("score {} on {} of player {} refused: {}", request.statistics.front().value,
+                   request.statistics.front().statisticName, caller.playerId, refused->message);
+      return *refused;
+    }
+  }
   std::vector<std::pair<Statistic, ScoreRow>> stored;
   const auto failure = commits->Run(
       [&](Storage& storage) -> std::optional<BackendFailure> {

@@ -3,9 +3,11 @@
 
 #include <chrono>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "backend/protocol/messages.h"
+#include "backend/service/replay_verifier.h"
 
 namespace handhold::backend {
 
@@ -43,6 +45,10 @@ struct ServiceOptions {
   std::int64_t maxResidentOldEntries = 4'000'000;
   // How often changes made by operator commands in other processes are picked up.
   std::chrono::milliseconds operatorPollInterval = std::chrono::seconds(1);
+
+  // Re-runs every score's replay before the score is ranked; without one, scores are ranked as
+  // they are sent (the game's own embedded board).
+  std::shared_ptr<ReplayVerifier> verifier;
 };
 
 }  // namespace handhold::backend

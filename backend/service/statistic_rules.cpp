@@ -19,6 +19,10 @@ std::string_view StatisticName(Statistic statistic) {
   return statistic == Statistic::InfiniteClimb ? kInfiniteClimb : kTimedClimbFixed;
 }
 
+std::string_view GameModeOf(Statistic statistic) {
+  return statistic == Statistic::InfiniteClimb ? "Infinite" : "FixedHeight";
+}
+
 bool IsSaneStatisticValue(Statistic statistic, std::int64_t value) {
   if (statistic == Statistic::InfiniteClimb)
     return value >= 0 && value <= kMaxInfiniteTenthsOfMetre;

@@ -17,6 +17,9 @@ inline constexpr Statistic kAllStatistics[] = {Statistic::InfiniteClimb,
 std::optional<Statistic> StatisticFromName(std::string_view name);
 std::string_view StatisticName(Statistic statistic);
 
+// The game's name of the mode whose runs a statistic ranks ("Infinite", "FixedHeight").
+std::string_view GameModeOf(Statistic statistic);
+
 // InfiniteClimb: 0 to 1,000,000 m; TimedClimbFixed: a climb of 0.1 s to 24 h.
 bool IsSaneStatisticValue(Statistic statistic, std::int64_t value);
 

@@ -78,6 +78,8 @@ float GameManager::HeightClimbed() const {
 }
 
 void GameManager::Awake() {
+  // The scene's input from here on is what a server replays to check a score made in it.
+  GetEngine().System<engine::Input>().StartSceneRecording(std::string(Main::kGameScene));
   SetLayerHeights();
   CreatePowerupTimers();
   CheckReferences();
@@ -142,6 +144,8 @@ void GameManager::StartNewGame() {
   Main* main = Main::instance.Get();
   GetEngine().System<DeveloperAids>().StartRun();
   runDate = main != nullptr ? main->RunDate() : DateTime();
+  if (!sceneFirstRunDate) sceneFirstRunDate = runDate;
+  runEnded = false;
   if (main != nullptr && main->DebugModeOn()) {
     std::random_device unseeded;
     std::uniform_int_distribution<int> seeds(kDebugSeedMin, kDebugSeedMax - 1);
@@ -194,6 +198,7 @@ void GameManager::GameOver(bool fixedHeightGameComplete) {
   if (ObjectSpawner* objects = spawner.Get()) objects->StopSpawning();
   if (PlayerController* controller = playerController.Get()) controller->allowedToMove = false;
   gameActive = false;
+  runEnded = true;
   lastRunCompleted = fixedHeightGameComplete;
   if (PauseManager* pause = Main::pauseManager.Get()) {
     pause->PauseGame(false);

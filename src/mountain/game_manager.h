@@ -8,6 +8,8 @@
 
 #include <map>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "core/date_time.h"
 #include "core/run_state.h"
@@ -99,6 +101,15 @@ class GameManager : public RunState {
   bool RunCrossedServerDay() const { return runCrossedServerDay; }
   // The date the current run was seeded from.
   DateTime RunDate() const { return runDate; }
+  // The score a finished run earns on its mode's board (floor of tenths of a metre climbed, or
+  // of negative tenths of a second taken); empty while a run goes on, before one has ended, in
+  // the tutorial and for a timed climb that did not reach the summit. What the board is sent and
+  // what a server that replays the climb reads back.
+  std::optional<int> FinishedRunScore() const;
+  // This scene's replay up to this tick (engine/input/replay.h), encoded: the input from the
+  // scene's load, launched in its first run's mode on that run's date, the last run in the
+  // header. Empty when the scene marked no start.
+  std::string SceneReplay() const;
 
  protected:
   void Awake() override;
@@ -120,6 +131,10 @@ class GameManager : public RunState {
   void SetLayerHeights();
 
   bool lastRunCompleted = false;
+  bool runEnded = false;
+  // The instant the scene's first run was seeded from, where a replay of the scene starts its
+  // clock.
+  std::optional<DateTime> sceneFirstRunDate;
   engine::RoutineId gameOverRoutine = 0;
   DateTime runDate;
   // The submission of the last run while it is on its way, and the best it would set.

@@ -8,6 +8,9 @@
 #include "core/main.h"
 #include "core/pause_manager.h"
 #include "engine/core/engine.h"
+#include "engine/core/simulation_id.h"
+#include "engine/input/input.h"
+#include "engine/services/platform_services.h"
 #include "mountain/game_manager.h"
 #include "online/client/playfab_manager.h"
 #include "online/client/week_arithmetic.h"
@@ -29,6 +32,33 @@ std::string Joined(const std::vector<std::string>& parts) {
 
 }  // namespace
 
+std::optional<int> GameManager::FinishedRunScore() const {
+  const GameMode mode = CurrentMode();
+  if (!runEnded || gameActive || mode == GameMode::Tutorial) return std::nullopt;
+  if (mode == GameMode::FixedHeight) {
+    if (!lastRunCompleted) return std::nullopt;
+    return static_cast<int>(std::floor(gameOverTimeTaken * -10.0f));
+  }
+  return static_cast<int>(std::floor(gameOverHeightClimbed * 10.0f));
+}
+
+std::string GameManager::SceneReplay() const {
+  const engine::Engine& engine = GetEngine();
+  const auto* input = engine.FindSystem<engine::Input>();
+  if (input == nullptr) return {};
+  std::optional<engine::Replay> replay =
+      input->Recorder().SceneReplay(engine.GetTime().TickCount());
+  if (!replay) return {};
+  engine::ReplayHeader& h = replay->header;
+  h.simulationId = std::string(engine::kSimulationId);
+  const DateTime epoch = DateTime::FromCivil(1970, 1, 1);
+  const DateTime start = sceneFirstRunDate.value_or(epoch);
+  h.startMilliseconds = (start.ticks - epoch.ticks) / 10'000;
+  const auto* services = engine.FindSystem<engine::PlatformServices>();
+  h.developerAids = services != nullptr && services->developerAids;
+  return engine::EncodeReplay(*replay);
+}
+
 void GameManager::SubmitRunScore(bool fixedHeightGameComplete) {
   PlayfabManager* online = PlayfabManager::instance.Get();
   const GameMode mode = CurrentMode();
@@ -37,9 +67,9 @@ void GameManager::SubmitRunScore(bool fixedHeightGameComplete) {
   if (online == nullptr || mode == GameMode::Tutorial) return;
   if (mode == GameMode::FixedHeight && !fixedHeightGameComplete) return;
 
-  const int score = mode == GameMode::FixedHeight
-                        ? static_cast<int>(std::floor(gameOverTimeTaken * -10.0f))
-                        : static_cast<int>(std::floor(gameOverHeightClimbed * 10.0f));
+  const std::optional<int> finished = FinishedRunScore();
+  if (!finished) return;
+  const int score = *finished;
   if (!online->isLoggedIn) {
     // Recorded as dropped; the best and newHighScore stay as they were.
     online->SubmitScore(mode, score, false);
@@ -75,7 +105,8 @@ void GameManager::SubmitRunScore(bool fixedHeightGameComplete) {
   online->ScoreSubmissionSettled.UnsubscribeAll(*this);
   online->ScoreSubmissionSettled.Subscribe(this, &GameManager::OnScoreSettled);
   pendingSubmission = -1;
-  const int id = online->SubmitScore(mode, score, false, true, false);
+  // The board replays the climb before it ranks it.
+  const int id = online->SubmitScore(mode, score, false, true, false, SceneReplay());
   const auto& submissions = online->Submissions();
   // Settled at once (nothing was sent): the answer came before the id was known.
   if (id >= 0 && id < static_cast<int>(submissions.size()) && submissions[id].Settled()) {

@@ -32,9 +32,9 @@ Result<ServerTimeResult> TestPlayer::Time() {
       *client, [&](auto ok, auto fail) { client->Send(ServerTimeRequest{}, ok, fail); });
 }
 
-Result<UpdateStatisticsResult> TestPlayer::Submit(const std::string& statistic,
-                                                  std::int32_t value) {
-  UpdateStatisticsRequest request{{StatisticUpdate{statistic, value}}};
+Result<UpdateStatisticsResult> TestPlayer::Submit(const std::string& statistic, std::int32_t value,
+                                                  const std::string& replay) {
+  UpdateStatisticsRequest request{{StatisticUpdate{statistic, value}}, replay};
   return Await<UpdateStatisticsResult>(
       *client, [&](auto ok, auto fail) { client->Send(request, ok, fail); });
 }

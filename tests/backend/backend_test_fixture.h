@@ -48,7 +48,9 @@ class TestPlayer {
 
   Result<LoginResult> Login(const std::string& customId, bool createAccount = true);
   Result<ServerTimeResult> Time();
-  Result<UpdateStatisticsResult> Submit(const std::string& statistic, std::int32_t value);
+  // A score, with its climb's replay when `replay` is not empty.
+  Result<UpdateStatisticsResult> Submit(const std::string& statistic, std::int32_t value,
+                                        const std::string& replay = {});
   Result<LeaderboardResult> Page(const std::string& statistic, int start, int maxResults,
                                  std::optional<int> version = std::nullopt);
   Result<LeaderboardResult> Around(const std::string& statistic, int maxResults,

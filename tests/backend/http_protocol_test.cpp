@@ -56,7 +56,7 @@ TEST_P(HttpProtocolTest, MalformedRequestsGetJsonErrors) {
        R"({"statisticName": "InfiniteClimb", "startPosition": null, "maxResults": 5})", 400,
        ErrorCode::InvalidRequest},
       {"unknown path", "/v1/nothing-here", "{}", 404, ErrorCode::InvalidRequest},
-      {"too large", "/v1/display-name", std::string(64 * 1024, ' '), 413,
+      {"too large", "/v1/display-name", std::string(512 * 1024, ' '), 413,
        ErrorCode::InvalidRequest},
   };
   httplib::Client client = Raw();

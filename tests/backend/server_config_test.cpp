@@ -51,6 +51,10 @@ logins-per-minute = 5
 address-requests-per-minute = 1000
 address-concurrent = 32
 address-logins-per-minute = 30
+verifier = "/opt/handhold/handhold-verify"
+verify-workers = 6
+verify-queue = 10
+verify-timeout = 12
 log-level = "warn"
 log-format = "json"
 metrics-listen = "127.0.0.1:9100"
@@ -77,6 +81,10 @@ web-root = "/usr/share/handhold/web"
   EXPECT_EQ(c.service.maxRequestsPerAddressPerWindow, 1000);
   EXPECT_EQ(c.service.maxConcurrentRequestsPerAddress, 32);
   EXPECT_EQ(c.service.maxLoginsPerAddressPerWindow, 30);
+  EXPECT_EQ(c.verifier.executable, "/opt/handhold/handhold-verify");
+  EXPECT_EQ(c.verifier.workers, 6);
+  EXPECT_EQ(c.verifier.queue, 10);
+  EXPECT_EQ(c.verifier.timeout, std::chrono::seconds(12));
   EXPECT_EQ(c.logLevel, "debug");
   EXPECT_EQ(c.logFormat, LogFormat::Json);
   EXPECT_TRUE(c.metricsEnabled);
@@ -108,6 +116,7 @@ TEST_F(ServerConfigTest, TheShippedFileReadsAndSetsThePackagedDatabase) {
   ASSERT_TRUE(std::holds_alternative<ServerCommand>(parsed)) << std::get<std::string>(parsed);
   EXPECT_EQ(std::get<ServerCommand>(parsed).service.databasePath,
             "/var/lib/handhold/backend.sqlite3");
+  EXPECT_EQ(std::get<ServerCommand>(parsed).verifier.executable, "/usr/bin/handhold-verify");
 }
 
 TEST_F(ServerConfigTest, MistakesInTheFileNameTheLineAndTheFix) {

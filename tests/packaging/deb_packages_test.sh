@@ -62,7 +62,8 @@ for script in postinst prerm postrm; do
 done
 sroot="$scratch/server-root"
 dpkg-deb -x "$server_deb" "$sroot"
-for file in usr/bin/handhold-backend usr/lib/systemd/system/handhold-backend.service \
+for file in usr/bin/handhold-backend usr/bin/handhold-verify \
+            usr/lib/systemd/system/handhold-backend.service \
             usr/lib/sysusers.d/handhold-backend.conf usr/share/man/man8/handhold-backend.8 \
             etc/handhold/backend.toml; do
   [ -e "$sroot/$file" ] || fail "the server's package has no $file"
@@ -77,9 +78,14 @@ if command -v systemd-analyze >/dev/null; then
     { cat "$scratch/verify.log" >&2; fail "systemd-analyze verify refuses the unit"; }
   grep -i "handhold" "$scratch/verify.log" && fail "systemd-analyze verify warns about the unit"
 fi
-# The packaged settings, with the database and port moved into the scratch folder.
+grep -q '^verifier = "/usr/bin/handhold-verify"' "$sroot/etc/handhold/backend.toml" ||
+  fail "the packaged settings do not name the verifier"
+"$sroot/usr/bin/handhold-verify" --version | grep -q "^handhold-verify .*(simulation " ||
+  fail "the verifier does not run"
+# The packaged settings, with the database, port and verifier moved into the scratch folder.
 "$sroot/usr/bin/handhold-backend" --config "$sroot/etc/handhold/backend.toml" \
-  --db "$scratch/backend.sqlite3" --listen 127.0.0.1:0 >"$scratch/server.log" 2>&1 &
+  --db "$scratch/backend.sqlite3" --listen 127.0.0.1:0 \
+  --verifier "$sroot/usr/bin/handhold-verify" >"$scratch/server.log" 2>&1 &
 server_pid=$!
 for _ in $(seq 100); do
   grep -q "listening on 127.0.0.1:" "$scratch/server.log" && break

@@ -21,6 +21,7 @@ int64_t Time::SecondsToUnits(double seconds) {
 
 int Time::BeginTick() {
   ++tickCount_;
+  stepPhaseAtTickStart_ = fixedAccumulator_;
   int64_t scaled = std::llround(static_cast<double>(timeScale_) * kUnitsPerTick);
   deltaTime_ = static_cast<float>(static_cast<double>(scaled) / kUnitsPerSecond);
   scaledUnits_ += scaled;

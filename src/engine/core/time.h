@@ -45,6 +45,15 @@ class Time {
   int64_t ScaledUnits() const { return scaledUnits_; }
   int64_t UnscaledUnits() const { return unscaledUnits_; }
   static int64_t SecondsToUnits(double seconds);
+  // The scaled time owed to physics when this tick began, before its steps were taken: with the
+  // time scale, all that decides which ticks take a step. A replay starting mid-process carries it.
+  int64_t StepPhaseAtTickStart() const { return stepPhaseAtTickStart_; }
+  // Gives the next tick that phase (clamped to less than one step): how a fresh engine replays a
+  // recording that began at a later tick of another.
+  void SetStepPhase(int64_t units) {
+    fixedAccumulator_ =
+        units < 0 ? 0 : (units >= kUnitsPerFixedStep ? kUnitsPerFixedStep - 1 : units);
+  }
 
  private:
   friend class Engine;
@@ -58,6 +67,7 @@ class Time {
   int64_t scaledUnits_ = 0;
   int64_t unscaledUnits_ = 0;
   int64_t fixedAccumulator_ = 0;
+  int64_t stepPhaseAtTickStart_ = 0;
   uint64_t tickCount_ = 0;
   uint64_t fixedStepCount_ = 0;
   bool inFixedStep_ = false;

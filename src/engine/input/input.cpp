@@ -38,6 +38,26 @@ void Input::PlayReplay(std::vector<ReplayEvent> events) {
   nextReplayEvent_ = 0;
 }
 
+void Input::StartSceneRecording(std::string scene) {
+  ReplaySceneStart start;
+  start.scene = std::move(scene);
+  start.tick = engine_.GetTime().TickCount();
+  start.firstEvent = recorder_.Events().size();
+  start.stepPhase = engine_.GetTime().StepPhaseAtTickStart();
+  start.area = Area();
+  for (const Touch& t : touches_) {
+    if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Cancelled) continue;
+    start.held.push_back(
+        {0, InputEvent::Kind::TouchDown, t.fingerId, start.area.ToUnits(t.position), Key::Space});
+  }
+  for (int k = 0; k < kKeyCount; ++k) {
+    if (held_[static_cast<size_t>(k)]) {
+      start.held.push_back({0, InputEvent::Kind::KeyDown, 0, {}, static_cast<Key>(k)});
+    }
+  }
+  recorder_.StartScene(std::move(start));
+}
+
 Touch* Input::FindTouch(int finger) {
   for (Touch& t : touches_) {
     if (t.fingerId == finger) return &t;

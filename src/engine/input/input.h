@@ -57,6 +57,8 @@ class Input : public EngineSystem {
   // Every event taken, in play-area units: the run's replay.
   ReplayRecorder& Recorder() { return recorder_; }
   const ReplayRecorder& Recorder() const { return recorder_; }
+  // A scene began loading in this tick: the recorder notes where, so its replay can be cut out.
+  void StartSceneRecording(std::string scene);
   // The script's interface presses due this tick, for the UI toolkit to find and press.
   const std::vector<TimedUiAction>& DueUiActions() const { return dueUiActions_; }
   // A script line that cannot be played (a label no control carries): the run stops with it.

@@ -125,6 +125,7 @@ std::string EncodeReplay(const Replay& replay) {
   w.Varint(static_cast<uint64_t>(h.screenHeight));
   w.Varint(h.developerAids ? 1 : 0);
   w.Varint(h.ticks);
+  w.Varint(static_cast<uint64_t>(h.stepPhase));
   Writer body;
   body.Varint(replay.events.size());
   uint64_t tick = 0;
@@ -161,7 +162,7 @@ ReplayDecode DecodeReplay(std::string_view bytes) {
   ReplayHeader& h = replay.header;
   uint64_t version = 0;
   if (!r.Varint(version)) return Fail(ReplayError::Malformed, "no format version");
-  if (version != kReplayFormatVersion) {
+  if (version != kReplayFormatVersion && version != 1) {
     return Fail(ReplayError::UnsupportedVersion, "format version " + std::to_string(version));
   }
   h.formatVersion = static_cast<uint32_t>(version);
@@ -177,6 +178,12 @@ ReplayDecode DecodeReplay(std::string_view bytes) {
       aids > 1 || !r.Varint(h.ticks)) {
     return Fail(ReplayError::Malformed, "the header is cut short or out of range");
   }
+  uint64_t phase = 0;
+  // Less than one physics step of 60,000 units.
+  if (version >= 2 && (!r.Varint(phase) || phase >= 60'000)) {
+    return Fail(ReplayError::Malformed, "the step phase is cut short or out of range");
+  }
+  h.stepPhase = static_cast<int64_t>(phase);
   if (width == 0 || height == 0 || width > 16384 || height > 16384) {
     return Fail(ReplayError::Malformed, "the screen size is out of range");
   }

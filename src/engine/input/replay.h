@@ -20,7 +20,8 @@
 
 namespace engine {
 
-inline constexpr uint32_t kReplayFormatVersion = 1;
+// Version 2 added the step phase; version 1 replays (phase 0) are still read.
+inline constexpr uint32_t kReplayFormatVersion = 2;
 // Bounds a reader keeps, so a hostile replay cannot make anyone simulate forever: one hour of
 // ticks and 1 MiB of bytes, far above any real climb.
 inline constexpr uint64_t kReplayMaxTicks = 60ull * 60 * 60;
@@ -44,6 +45,9 @@ struct ReplayHeader {
   int screenHeight = 1920;
   bool developerAids = false;  // started with --dev, whose keys change the run
   uint64_t ticks = 0;          // the ticks the run lasted
+  // The physics clock's phase when the first tick began (Time::StepPhaseAtTickStart): 0 for a
+  // replay from launch, the phase of the scene's first tick for one cut from a scene.
+  int64_t stepPhase = 0;
   bool operator==(const ReplayHeader&) const = default;
 };
 

@@ -84,8 +84,9 @@ class PlayfabManager : public OnlineSession {
   // ---- scores and boards
   static std::string GetLeaderboardName(GameMode mode, bool weekly = false);
   // The one way a score reaches a board. Returns the submission's id (ScoreSubmission::id).
+  // `replay` is the climb's replay (engine/input/replay.h), which a verifying board re-runs.
   int SubmitScore(GameMode gameMode, int score, bool weeklyScore, bool requireTimeCheck = true,
-                  bool updateLeaderboardAfter = false);
+                  bool updateLeaderboardAfter = false, std::string replay = {});
   // Records a score that is never sent, with the reason (a run that used developer aids).
   ScoreSubmission RefuseScore(GameMode gameMode, int score, const std::string& reason);
   void GetPlayerLBDetails(GameMode mode, int TimeOffset, bool weekly = false);

@@ -2,9 +2,11 @@
 // through the game's server functions, and pages of a board.
 #include <spdlog/spdlog.h>
 
+#include "core/main.h"
 #include "engine/core/engine.h"
 #include "online/client/playfab_manager.h"
 #include "online/client/quick_lb_details.h"
+#include "online/client/replay_refusal.h"
 #include "online/connection/backend_connection.h"
 
 namespace handhold {
@@ -62,8 +64,10 @@ ScoreSubmission PlayfabManager::RefuseScore(GameMode gameMode, int score,
 }
 
 int PlayfabManager::SubmitScore(GameMode gameMode, int score, bool weeklyScore,
-                                bool requireTimeCheck, bool updateLeaderboardAfter) {
+                                bool requireTimeCheck, bool updateLeaderboardAfter,
+                                std::string replay) {
   const int id = NewSubmission(gameMode, score);
+  submissions[id].replay = std::move(replay);
   if (submissions[id].statistic.empty()) {
     SettleSubmission(id, "no board for this mode");
     return id;
@@ -162,6 +166,7 @@ void PlayfabManager::SendStatisticUpdate(int submission) {
   const int epoch = BeginRequest();
   backend::UpdateStatisticsRequest request;
   request.statistics.push_back({s.statistic, s.value});
+  request.replay = s.replay;
   client->Send(
       std::move(request),
       [self = engine::Ref<PlayfabManager>(this), epoch,
@@ -191,6 +196,15 @@ void PlayfabManager::OnStatisticsUpdated(int epoch, int submission) {
 }
 
 void PlayfabManager::OnStatisticsFailed(int epoch, int submission, const BackendError& error) {
+  // A climb the board replayed and refused, or could not check now, is no network error: the
+  // player is told what became of the score and stays logged in.
+  if (const std::optional<ReplayRefusal> refusal = ReplayRefusalOf(error.code)) {
+    spdlog::info("The board refused the score: {}", error.errorReport);
+    SettleSubmission(submission, fmt::format("refused by the backend ({})", error.code));
+    EndRequest(epoch);
+    Main::ShowSimpleMessage(refusal->heading, refusal->body, true, {}, true);
+    return;
+  }
   if (epoch == loginEpoch) {
     SettleSubmission(submission, fmt::format("refused by the backend ({})", error.code));
   } else {

@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "backend/protocol/base64.h"
+
 namespace handhold {
 
 struct ScoreSubmission {
@@ -17,6 +19,8 @@ struct ScoreSubmission {
   bool stored = false;  // the board accepted it
   // Why the score never reached the board; empty while it is on its way or once stored.
   std::string dropped;
+  // The climb's replay, sent with the score.
+  std::string replay;
 
   bool Settled() const { return stored || !dropped.empty(); }
   nlohmann::json ToJson() const;
@@ -26,6 +30,8 @@ inline nlohmann::json ScoreSubmission::ToJson() const {
   nlohmann::json out = {
       {"statistic", statistic}, {"value", value}, {"sent", sent}, {"stored", stored}};
   if (!dropped.empty()) out["dropped"] = dropped;
+  // The bytes, for tools and tests that check or send the climb again.
+  if (!replay.empty()) out["replay"] = backend::EncodeBase64(replay);
   return out;
 }
 

@@ -33,6 +33,7 @@ Replay SampleReplay() {
   h.screenHeight = 960;
   h.developerAids = true;
   h.ticks = 900;
+  h.stepPhase = 40'000;
   using K = InputEvent::Kind;
   r.events = {{30, K::TouchDown, 0, {500, 750}, Key::Space},
               {31, K::TouchMove, 0, {500, 696}, Key::Space},
@@ -60,11 +61,13 @@ TEST(ReplayTest, BytesGiveBackTheReplayTheyWereMadeFrom) {
 TEST(ReplayTest, DamagedOrHostileBytesAreRefusedWithTheirReason) {
   const std::string good = EncodeReplay(SampleReplay());
   Replay later = SampleReplay();
-  later.header.formatVersion = 2;
+  later.header.formatVersion = kReplayFormatVersion + 1;
   Replay endless = SampleReplay();
   endless.header.ticks = kReplayMaxTicks + 1;
   Replay pastTheEnd = SampleReplay();
   pastTheEnd.header.ticks = 899;
+  Replay badPhase = SampleReplay();
+  badPhase.header.stepPhase = 60'000;  // a whole step is no phase
   Replay badKey = SampleReplay();
   badKey.events.back().key = static_cast<Key>(kKeyCount);
   // The header of a replay of no events, for hand-made event frames.
@@ -86,6 +89,7 @@ TEST(ReplayTest, DamagedOrHostileBytesAreRefusedWithTheirReason) {
       {"over an hour", EncodeReplay(endless), ReplayError::TooLong},
       {"an event after the end", EncodeReplay(pastTheEnd), ReplayError::Malformed},
       {"an unknown key", EncodeReplay(badKey), ReplayError::Malformed},
+      {"a step phase of a whole step", EncodeReplay(badPhase), ReplayError::Malformed},
       {"events not compressed", noEvents + "\x01\x01\x00", ReplayError::Malformed},
       {"more events than bytes", noEvents + Pack(hugeCount), ReplayError::Malformed},
       {"events unpacking to 9 MiB", noEvents + Pack(std::string(9u << 20, '\0')),

@@ -3,6 +3,8 @@
 // submission, pages by position and around the player, and a banned player.
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include "backend/backend_test_fixture.h"
 #include "backend/storage/account_status.h"
 #include "online_harness.h"
@@ -205,6 +207,45 @@ TEST(OnlineSummary, AnUnreadableStandingFailsTheRequestAndReleasesTheWait) {
   EXPECT_EQ(h.genericErrors, std::vector<int>{1071});
   EXPECT_TRUE(h.manager->isLoggedIn);
   EXPECT_EQ(h.manager->currentlyProcessingRequests, 0);
+}
+
+}  // namespace
+}  // namespace handhold::test
+
+namespace handhold::test {
+namespace {
+
+// A board that replayed the climb and refused it (or could not check it) leaves the player
+// logged in, settles the score as refused and says why, never as a network error.
+TEST(ReplayRefusals, EachCodeIsToldPlainlyAndThePlayerStaysLoggedIn) {
+  struct Case {
+    int code;
+    const char* heading;
+  };
+  const Case cases[] = {
+      {2101, "SCORE NOT VERIFIED"}, {2102, "CLIMB TOO LONG"},    {2103, "UPDATE NEEDED"},
+      {2104, "DAY CHANGED!"},       {2105, "WRONG LEADERBOARD"}, {2106, "SCORE NOT VERIFIED"},
+      {2107, "SERVER BUSY"},        {2108, "SCORE NOT CHECKED"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    auto script = std::make_shared<ScriptedTransport::Script>();
+    script->Fail("statistics", c.code);
+    OnlineHarness h(std::make_unique<ScriptedTransport>(script));
+    h.LogIn();
+    h.manager->SubmitScore(GameMode::Infinite, 1124, false, true, false, "HHRP replay");
+    h.Settle();
+    ASSERT_EQ(h.settled.size(), 1u);
+    EXPECT_TRUE(h.settled[0].sent);
+    EXPECT_FALSE(h.settled[0].stored);
+    EXPECT_EQ(h.settled[0].dropped, fmt::format("refused by the backend ({})", c.code));
+    EXPECT_TRUE(h.genericErrors.empty()) << "no network error";
+    EXPECT_TRUE(h.loggedOut.empty());
+    EXPECT_STREQ(h.manager->LoginState(), "Logged in");
+    EXPECT_EQ(h.manager->currentlyProcessingRequests, 0);
+    EXPECT_TRUE(h.t.Log().Contains(c.heading)) << "the player is told";
+    EXPECT_FALSE(h.t.Log().Contains("Network error"));
+  }
 }
 
 }  // namespace
