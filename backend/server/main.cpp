@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include <fmt/format.h>
 #include <spdlog/spdlog.h>
 #include <systemd/sd-daemon.h>
 
@@ -135,12 +136,11 @@ int Serve(const ServerCommand& command) {
                    metricsServer->BindError().c_str());
       return 1;
     }
-    std::printf("handhold-backend metrics on %s:%d\n", command.metricsHttp.host.c_str(),
-                metricsPort);
+    PrintAnnouncement(
+        fmt::format("handhold-backend metrics on {}:{}", command.metricsHttp.host, metricsPort));
     metricsThread = std::thread([&] { metricsServer->Serve(); });
   }
-  std::printf("handhold-backend listening on %s:%d\n", command.http.host.c_str(), port);
-  std::fflush(stdout);
+  PrintAnnouncement(fmt::format("handhold-backend listening on {}:{}", command.http.host, port));
   // Type=notify: systemd counts the service as started only now (a no-op outside systemd).
   sd_notifyf(0, "READY=1\nSTATUS=listening on %s:%d", command.http.host.c_str(), port);
   spdlog::info("handhold-backend listening on {}:{} with database {}", command.http.host, port,

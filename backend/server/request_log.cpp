@@ -1,6 +1,7 @@
 #include "backend/server/request_log.h"
 
 #include <atomic>
+#include <cstdio>
 #include <ctime>
 #include <random>
 
@@ -85,6 +86,16 @@ void InstallLogFormat(LogFormat format) {
 
 LogFormat CurrentLogFormat() {
   return currentFormat;
+}
+
+void PrintAnnouncement(const std::string& text) {
+  if (currentFormat == LogFormat::Json) {
+    std::printf("{\"time\":\"%s\",\"level\":\"info\",\"msg\":%s}\n",
+                UtcTime(std::chrono::system_clock::now()).c_str(), JsonString(text).c_str());
+  } else {
+    std::printf("%s\n", text.c_str());
+  }
+  std::fflush(stdout);
 }
 
 void LogRequest(const RequestLogEntry& entry, spdlog::level::level_enum level) {

@@ -32,6 +32,10 @@ LogFormat CurrentLogFormat();
 // The formatter of the JSON lines: {"time", "level", "msg"}, or the request's fields.
 std::unique_ptr<spdlog::formatter> MakeJsonLogFormatter();
 
+// Writes a line the server always prints on stdout (the address it listens on, which scripts and
+// tests read whatever the log level): as it is, or as a JSON log line in the JSON format.
+void PrintAnnouncement(const std::string& text);
+
 // One line for a finished request, at `level` (info for the API, debug for metrics scrapes).
 void LogRequest(const RequestLogEntry& entry, spdlog::level::level_enum level);
 

@@ -288,7 +288,10 @@ TEST_F(ServerProcessTest, ASecondServerOnTheSamePortOrDatabaseRefusesToStart) {
 TEST_F(ServerProcessTest, MetricsAreServedOnTheirOwnAddressOnlyWhenAsked) {
   ServerProcess server({"--listen", "127.0.0.1:0", "--metrics-listen", "127.0.0.1:0", "--db",
                         database, "--log-format", "json"});
-  const std::string port = server.ReadUntil(std::regex("metrics on 127\\.0\\.0\\.1:(\\d+)"));
+  // With JSON logs even the address line is a JSON line.
+  const std::string port = server.ReadUntil(
+      std::regex("\\{\"time\":\"[^\"]+\",\"level\":\"info\",\"msg\":\"handhold-backend metrics on "
+                 "127\\.0\\.0\\.1:(\\d+)\"\\}\n"));
   ASSERT_FALSE(port.empty());
   httplib::Client client("127.0.0.1", std::stoi(port));
   const auto page = client.Get("/metrics");
