@@ -16,12 +16,11 @@ BackendFailure StorageFailure(const StorageError& error) {
 }
 
 CommitQueue::CommitQueue(Storage& storage, std::shared_mutex& stateLock, int maxPending,
-                         int maxBatch, std::chrono::microseconds gatherWindow)
+                         int maxBatch)
     : storage(storage),
       stateLock(stateLock),
       maxPending(static_cast<std::size_t>(std::max(1, maxPending))),
       maxBatch(static_cast<std::size_t>(std::max(1, maxBatch))),
-      gatherWindow(gatherWindow),
       writer([this] { WriterLoop(); }) {}
 
 CommitQueue::~CommitQueue() {
@@ -55,27 +54,17 @@ void CommitQueue::Stop() {
 
 void CommitQueue::WriterLoop() {
   std::deque<Job*> batch;
-  std::size_t lastBatch = 0;
   for (;;) {
     {
       std::unique_lock lock(mutex);
       wake.wait(lock, [&] { return stopping || !pending.empty(); });
       if (pending.empty()) return;  // stopping and drained
-      // Fewer writes queued than the last commit carried: the others are most likely on their
-      // way, sent by the clients that have just had their answers. Waiting a moment for them lets
-      // one fsync carry them all, instead of one commit for the first few and another for the
-      // rest. A lone writer never waits: it is as many as the last commit carried.
-      const std::size_t expected = std::min(lastBatch, maxBatch);
-      if (!stopping && pending.size() < expected) {
-        wake.wait_for(lock, gatherWindow, [&] { return stopping || pending.size() >= expected; });
-      }
       while (!pending.empty() && batch.size() < maxBatch) {
         batch.push_back(pending.front());
         pending.pop_front();
       }
       depth.store(pending.size(), std::memory_order_relaxed);
     }
-    lastBatch = batch.size();
     batchSizes.Observe(static_cast<double>(batch.size()));
     CommitBatch(batch);
     for (Job* job : batch) job->done.set_value(job->failure);

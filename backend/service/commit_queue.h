@@ -5,7 +5,6 @@
 #pragma once
 
 #include <atomic>
-#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -30,9 +29,7 @@ class CommitQueue {
   // Runs after the commit, with the state lock held exclusively.
   using Apply = std::function<void(Storage&)>;
 
-  // `gatherWindow`: how long a commit may wait for the writes the last one suggests are coming.
-  CommitQueue(Storage& storage, std::shared_mutex& stateLock, int maxPending, int maxBatch,
-              std::chrono::microseconds gatherWindow = std::chrono::microseconds(1000));
+  CommitQueue(Storage& storage, std::shared_mutex& stateLock, int maxPending, int maxBatch);
   ~CommitQueue();
 
   // Queues a write and waits until it is committed or refused. Overloaded when the queue is full,
@@ -60,7 +57,6 @@ class CommitQueue {
   std::shared_mutex& stateLock;
   const std::size_t maxPending;
   const std::size_t maxBatch;
-  const std::chrono::microseconds gatherWindow;
   std::mutex mutex;
   std::condition_variable wake;
   std::deque<Job*> pending;
