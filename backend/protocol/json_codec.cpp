@@ -240,6 +240,22 @@ json ToJson(const ExecuteFunctionResult& r) {
   return {{"functionResult", r.functionResult}};
 }
 
+json ToJson(const GhostRequest& r) {
+  json body = {{"statisticName", r.statisticName}};
+  if (r.version) body["version"] = *r.version;
+  return body;
+}
+
+json ToJson(const GhostResult& r) {
+  json body = {{"found", r.found}, {"version", r.version}};
+  if (!r.found) return body;
+  body["playerId"] = r.playerId;
+  if (r.displayName) body["displayName"] = *r.displayName;
+  body["value"] = r.value;
+  body["track"] = EncodeBase64(r.track);
+  return body;
+}
+
 json ToJson(const BackendFailure& f) {
   return {{"error", {{"code", f.code}, {"name", ErrorCodeName(f.code)}, {"message", f.message}}}};
 }
@@ -392,6 +408,33 @@ Result<ExecuteFunctionResult> DecodeJson<ExecuteFunctionResult>(const json& body
     r.functionResult = *result;
   } else {
     reader.Fail(ErrorCode::InvalidRequest, "\"functionResult\" is missing");
+  }
+  return Finish(reader, std::move(r));
+}
+
+template <>
+Result<GhostRequest> DecodeJson<GhostRequest>(const json& body) {
+  FieldReader reader(body);
+  GhostRequest r;
+  r.statisticName = reader.String("statisticName");
+  if (auto v = reader.OptionalInteger("version", kInt32Min, kInt32Max)) r.version = int(*v);
+  return Finish(reader, std::move(r));
+}
+
+template <>
+Result<GhostResult> DecodeJson<GhostResult>(const json& body) {
+  FieldReader reader(body);
+  GhostResult r;
+  r.found = reader.Bool("found", false);
+  r.version = static_cast<int>(reader.Integer("version", kInt32Min, kInt32Max));
+  if (r.found) {
+    r.playerId = reader.String("playerId");
+    r.displayName = reader.OptionalString("displayName");
+    r.value = static_cast<std::int32_t>(reader.Integer("value", kInt32Min, kInt32Max));
+    const std::string track = reader.String("track");
+    std::optional<std::string> bytes = DecodeBase64(track);
+    if (!bytes) return Failure(ErrorCode::InvalidRequest, "The ghost's track is not base64.");
+    r.track = std::move(*bytes);
   }
   return Finish(reader, std::move(r));
 }

@@ -27,6 +27,8 @@ json ToJson(const UpdateDisplayNameRequest& request);
 json ToJson(const UpdateDisplayNameResult& result);
 json ToJson(const ExecuteFunctionRequest& request);
 json ToJson(const ExecuteFunctionResult& result);
+json ToJson(const GhostRequest& request);
+json ToJson(const GhostResult& result);
 json ToJson(const BackendFailure& failure);  // {"error": {"code", "name", "message"}}
 
 // Deepest nesting of arrays and objects a body may have; the protocol needs three levels.

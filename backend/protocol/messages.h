@@ -110,6 +110,22 @@ struct UpdateDisplayNameResult {
   std::string displayName;
 };
 
+// The day's best verified climb of a statistic, for the game to race as a ghost. Version 0 (or
+// absent) is today's.
+struct GhostRequest {
+  std::string statisticName;
+  std::optional<int> version;
+};
+
+struct GhostResult {
+  bool found = false;  // no verified climb that day yet
+  std::string playerId;
+  std::optional<std::string> displayName;
+  std::int32_t value = 0;
+  std::string track;  // the climber's path (the verifier's track format)
+  int version = 0;
+};
+
 struct ExecuteFunctionRequest {
   std::string functionName;
   nlohmann::json parameters;  // null when none

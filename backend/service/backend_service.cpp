@@ -438,6 +438,11 @@ Result<UpdateStatisticsResult> BackendService::UpdatePlayerStatistics(
                                         Millis(caller.now))) {
             stored.emplace_back(statistic, row);
           }
+          // A verified climb may become the day's ghost.
+          if (!track.empty()) {
+            storage.UpsertBetterGhost(static_cast<int>(statistic), version,
+                                      {caller.playerId, value, track});
+          }
         }
         return std::nullopt;
       },
@@ -703,6 +708,34 @@ void BackendService::WatchOperatorChanges() {
       spdlog::warn("backend could not read operator changes: {}", error.what());
     }
   }
+}
+
+Result<GhostResult> BackendService::GetGhost(const Caller& caller, const GhostRequest& request) {
+  const std::optional<Statistic> statistic = StatisticFromName(request.statisticName);
+  if (!statistic) {
+    return Failure(ErrorCode::InvalidParams,
+                   fmt::format("There is no statistic \"{}\".", request.statisticName));
+  }
+  const Result<int> version = ResolveVersion(request.version, caller.now);
+  if (!version.Ok()) return version.Error();
+  std::optional<GhostRow> ghost;
+  {
+    std::lock_guard lock(readerStorageMutex);
+    ghost = readerStorage->FindGhost(static_cast<int>(*statistic), version.Value());
+  }
+  GhostResult result;
+  result.version = version.Value();
+  if (!ghost) return result;
+  std::shared_lock lock(stateLock);
+  const PlayerRecord* player = players.Find(ghost->playerId);
+  // A deleted player's climb goes with the player.
+  if (player == nullptr || player->publicId.empty()) return result;
+  result.found = true;
+  result.playerId = player->publicId;
+  result.displayName = player->displayName;
+  result.value = ghost->value;
+  result.track = std::move(ghost->track);
+  return result;
 }
 
 }  // namespace handhold::backend

@@ -55,6 +55,8 @@ class BackendService {
   // old day may take a second to load, which must not hold a network thread).
   bool AnswersFromMemory(const LeaderboardRequest& request) const;
   bool AnswersFromMemory(const LeaderboardAroundPlayerRequest& request) const;
+  // The ghost is read from storage.
+  bool AnswersFromMemory(const GhostRequest&) const { return false; }
   template <typename Request>
   bool AnswersFromMemory(const Request&) const {
     return true;  // the server time, and the summaries, whose boards are always kept
@@ -72,6 +74,7 @@ class BackendService {
       const Caller& caller, const UpdateDisplayNameRequest& request);
   Result<ExecuteFunctionResult> ExecuteFunction(const Caller& caller,
                                                 const ExecuteFunctionRequest& request);
+  Result<GhostResult> GetGhost(const Caller& caller, const GhostRequest& request);
 
   // Operator actions, also reachable from the command line of handhold-backend.
   Result<Done> SetAccountStatus(const std::string& playerId, AccountStatus status);

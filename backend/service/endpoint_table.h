@@ -82,7 +82,8 @@ using Endpoints = EndpointList<
              RateClass::Request, Work::Read>,
     Endpoint<"/v1/display-name", &BackendService::UpdateUserTitleDisplayName, RateClass::Request,
              Work::Write>,
-    Endpoint<"/v1/function", &BackendService::ExecuteFunction, RateClass::Request, Work::Read>>;
+    Endpoint<"/v1/function", &BackendService::ExecuteFunction, RateClass::Request, Work::Read>,
+    Endpoint<"/v1/ghost", &BackendService::GetGhost, RateClass::Request, Work::Read>>;
 
 template <typename Request>
 using EndpointFor = Endpoints::For<Request>;

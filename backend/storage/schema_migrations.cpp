@@ -43,6 +43,17 @@ const std::vector<std::string>& SchemaMigrations() {
           value INTEGER NOT NULL
         ) WITHOUT ROWID;
       )sql",
+      // 2: the best verified climb of each statistic's day: its player, score and track.
+      R"sql(
+        CREATE TABLE ghosts (
+          statistic INTEGER NOT NULL,
+          version INTEGER NOT NULL,
+          player_id INTEGER NOT NULL REFERENCES players(id) ON DELETE CASCADE,
+          value INTEGER NOT NULL,
+          track BLOB NOT NULL,
+          PRIMARY KEY (statistic, version)
+        ) WITHOUT ROWID;
+      )sql",
   };
   return migrations;
 }

@@ -53,6 +53,13 @@ Storage::Storage(const std::string& path, int busyTimeoutMillis)
                      "ON CONFLICT (statistic, version, player_id) DO UPDATE SET "
                      "value = excluded.value, seq = excluded.seq, updated_at = excluded.updated_at "
                      "WHERE excluded.value > scores.value")),
+      upsertGhost(db.Prepare("INSERT INTO ghosts (statistic, version, player_id, value, track) "
+                             "VALUES (?1, ?2, ?3, ?4, ?5) "
+                             "ON CONFLICT (statistic, version) DO UPDATE SET "
+                             "player_id = excluded.player_id, value = excluded.value, "
+                             "track = excluded.track WHERE excluded.value > ghosts.value")),
+      findGhost(db.Prepare(
+          "SELECT player_id, value, track FROM ghosts WHERE statistic = ?1 AND version = ?2")),
       findByNameKey(db.Prepare("SELECT id FROM players WHERE name_key = ?1")),
       setDisplayName(
           db.Prepare("UPDATE players SET display_name = ?2, name_key = ?3 WHERE id = ?1")),
@@ -121,6 +128,27 @@ bool Storage::UpsertBetterScore(int statistic, int version, const ScoreRow& scor
       .Bind(6, nowMillis);
   upsertScore.Run();
   return db.Changes() > 0;
+}
+
+void Storage::UpsertBetterGhost(int statistic, int version, const GhostRow& ghost) {
+  upsertGhost.Bind(1, statistic)
+      .Bind(2, version)
+      .Bind(3, ghost.playerId)
+      .Bind(4, ghost.value)
+      .BindBlob(5, ghost.track.data(), ghost.track.size());
+  upsertGhost.Run();
+}
+
+std::optional<GhostRow> Storage::FindGhost(int statistic, int version) {
+  findGhost.Bind(1, statistic).Bind(2, version);
+  std::optional<GhostRow> ghost;
+  if (findGhost.Step()) {
+    const std::vector<std::uint8_t> track = findGhost.Blob(2);
+    ghost = GhostRow{findGhost.Int(0), static_cast<std::int32_t>(findGhost.Int(1)),
+                     std::string(track.begin(), track.end())};
+  }
+  findGhost.Reset();
+  return ghost;
 }
 
 std::optional<std::int64_t> Storage::FindPlayerByNameKey(const std::string& nameKey) {

@@ -28,6 +28,13 @@ struct ScoreRow {
   std::int64_t seq = 0;
 };
 
+// The day's best verified climb of a statistic: who, its score and the climber's track.
+struct GhostRow {
+  std::int64_t playerId = 0;
+  std::int32_t value = 0;
+  std::string track;
+};
+
 struct SessionRow {
   Digest ticketHash{};
   std::int64_t playerId = 0;
@@ -58,6 +65,9 @@ class Storage {
   void DeleteExpiredSessions(std::int64_t nowMillis);
   // Keeps the better of the stored and the new value; true when the new one was stored.
   bool UpsertBetterScore(int statistic, int version, const ScoreRow& score, std::int64_t nowMillis);
+  // Keeps the better of the stored ghost and this one (the first on a tie).
+  void UpsertBetterGhost(int statistic, int version, const GhostRow& ghost);
+  std::optional<GhostRow> FindGhost(int statistic, int version);
   std::optional<std::int64_t> FindPlayerByNameKey(const std::string& nameKey);
   void SetDisplayName(std::int64_t playerId, const std::string& name, const std::string& key);
   // Bans, unbans or deletes; deleting also drops the account's scores, sessions and name.
@@ -94,6 +104,8 @@ class Storage {
   Statement insertPlayer;
   Statement insertSession;
   Statement upsertScore;
+  Statement upsertGhost;
+  Statement findGhost;
   Statement findByNameKey;
   Statement setDisplayName;
   Statement getSetting;

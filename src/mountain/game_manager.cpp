@@ -1,5 +1,7 @@
 #include "mountain/game_manager.h"
 
+#include "mountain/ghost_climber.h"
+
 #include <cmath>
 #include <limits>
 #include <random>
@@ -41,6 +43,7 @@ namespace {
 // Height of the environment changes of the endless climb and the tutorial: never reached.
 constexpr float kUnreachedLayerHeight = 100000;
 constexpr const char* kSummarySection = "run";
+constexpr const char* kGhostSection = "ghost";
 // Seconds of effect a debug key gives a powerup.
 constexpr float kDebugPowerupSeconds = 10;
 // The base seeds debug mode draws from: [kDebugSeedMin, kDebugSeedMax).
@@ -89,6 +92,13 @@ void GameManager::Awake() {
         const GameManager* gm = self.Get();
         return gm != nullptr ? RunFigures(*gm) : nlohmann::json();
       });
+  GetEngine().System<engine::RunSummary>().SetSection(
+      kGhostSection, [self = engine::Ref<GameManager>(this)]() -> nlohmann::json {
+        const GameManager* gm = self.Get();
+        if (gm == nullptr) return nlohmann::json();
+        const GhostClimber* g = gm->ghost.Get();
+        return g != nullptr ? g->Summary() : nlohmann::json{{"ran", false}, {"fetched", false}};
+      });
 }
 
 void GameManager::SetLayerHeights() {
@@ -104,6 +114,7 @@ void GameManager::SetLayerHeights() {
 
 void GameManager::OnDestroy() {
   GetEngine().System<engine::RunSummary>().RemoveSection(kSummarySection);
+  GetEngine().System<engine::RunSummary>().RemoveSection(kGhostSection);
 }
 
 void GameManager::Start() {
@@ -182,6 +193,9 @@ void GameManager::StartNewGame() {
   if (DifficultTerrainSpawner* terrain = terrainSpawner.Get()) terrain->ClearSpawnedObjects();
   if (PlayerController* controller = playerController.Get()) controller->allowedToMove = true;
   gameActive = true;
+  if (GhostClimber* g = ghost.Get()) g->StartRun();
+  ghostRequested = false;
+  RequestGhost();
 }
 
 void GameManager::GameOver(bool fixedHeightGameComplete) {
@@ -345,6 +359,8 @@ void GameManager::ApplyPowerupEffect(PowerupType pType, bool on) {
 }
 
 void GameManager::Update() {
+  // A run started before the login ended asks for its ghost once the session is there.
+  if (gameActive && !ghostRequested) RequestGhost();
   HandleDebugKeys();
 }
 

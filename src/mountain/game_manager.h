@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "backend/protocol/messages.h"
 #include "core/date_time.h"
 #include "core/run_state.h"
 #include "engine/core/component.h"
@@ -34,6 +35,8 @@ class PlayerCharacter;
 class PlayerController;
 class PowerupTimer;
 class IRunHud;
+
+class GhostClimber;
 
 class GameManager : public RunState {
  public:
@@ -99,6 +102,10 @@ class GameManager : public RunState {
   bool RunScorePending() const { return pendingSubmission >= 0; }
   // Whether the server's day check found that the last run crossed its midnight.
   bool RunCrossedServerDay() const { return runCrossedServerDay; }
+  // The day's best verified climb of the mode, raced beside the climber; null until the server
+  // sent one.
+  engine::Ref<GhostClimber> ghost;
+
   // The date the current run was seeded from.
   DateTime RunDate() const { return runDate; }
   // The score a finished run earns on its mode's board (floor of tenths of a metre climbed, or
@@ -129,6 +136,10 @@ class GameManager : public RunState {
   void OnScoreSettled(const ScoreSubmission& submission);
   void OnScoreSettledNow(const ScoreSubmission& submission);
   void SetLayerHeights();
+  // Asks the server for the mode's ghost at each run's start; the ghost is made on its answer.
+  void RequestGhost();
+  void OnGhostReceived(const backend::GhostResult& result);
+  bool ghostRequested = false;
 
   bool lastRunCompleted = false;
   bool runEnded = false;

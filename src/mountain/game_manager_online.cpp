@@ -12,6 +12,10 @@
 #include "engine/input/input.h"
 #include "engine/services/platform_services.h"
 #include "mountain/game_manager.h"
+
+#include "climber/player_character.h"
+#include "mountain/climb_track.h"
+#include "mountain/ghost_climber.h"
 #include "online/client/playfab_manager.h"
 #include "online/client/week_arithmetic.h"
 
@@ -148,6 +152,38 @@ void GameManager::SubmitScoreTimeCheckResult(bool daySame) {
                           "The day has changed since you started your climb, so sadly this score "
                           "is invalid for the new day's leaderboard.",
                           true, {}, true);
+}
+
+void GameManager::RequestGhost() {
+  PlayfabManager* online = PlayfabManager::instance.Get();
+  const GameMode mode = CurrentMode();
+  if (online == nullptr || !online->isLoggedIn || mode == GameMode::Tutorial) return;
+  ghostRequested = true;
+  online->GhostReceived.UnsubscribeAll(*this);
+  online->GhostReceived.Subscribe(this, &GameManager::OnGhostReceived);
+  online->GetGhost(mode);
+}
+
+void GameManager::OnGhostReceived(const backend::GhostResult& result) {
+  if (PlayfabManager* online = PlayfabManager::instance.Get()) {
+    online->GhostReceived.UnsubscribeAll(*this);
+  }
+  if (!result.found) return;
+  std::optional<ClimbTrack> track = DecodeClimbTrack(result.track);
+  if (!track || track->points.empty()) {
+    spdlog::warn("The day's ghost cannot be read; the run goes on without it");
+    return;
+  }
+  GhostClimber* g = ghost.Get();
+  if (g == nullptr) {
+    engine::SceneObject& object = GetEngine().CreateObject("Ghost");
+    g = &object.AddComponent<GhostClimber>();
+    ghost = g;
+  }
+  g->SetTrack(std::move(*track), result.displayName.value_or(result.playerId), result.value);
+  // The answer comes a moment into the run: the ghost starts where the run's clock is.
+  const PlayerCharacter* player = Player();
+  if (gameActive) g->StartRun(player != nullptr ? player->climbedDuration : 0);
 }
 
 void GameManager::RetryRun() {

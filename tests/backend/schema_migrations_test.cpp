@@ -43,7 +43,7 @@ TEST_F(SchemaMigrationsTest, ANewDatabaseGetsEveryMigrationAndAReopenRunsNone) {
     MigrateSchema(db);
   }
   EXPECT_EQ(Version(), Latest());
-  EXPECT_EQ(Tables(), 4);
+  EXPECT_EQ(Tables(), 5);  // players, sessions, scores, settings, ghosts
   {
     SqliteDatabase db(path);
     db.Execute("INSERT INTO settings (key, value) VALUES ('kept', 7)");

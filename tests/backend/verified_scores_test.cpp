@@ -105,6 +105,43 @@ TEST_P(VerifiedScoresTest, AnUpdateOfTwoScoresIsRefusedForItHasOneReplay) {
   EXPECT_EQ(result.Error().code, static_cast<int>(ErrorCode::InvalidParams));
 }
 
+TEST_P(VerifiedScoresTest, TheGhostIsTheDaysBestVerifiedClimbOfItsBoard) {
+  auto reader = LoggedIn("reader");
+  auto ghostOf = [&](const char* statistic) {
+    const auto answer = Await<GhostResult>(reader->Client(), [&](auto ok, auto fail) {
+      reader->Client().Send(GhostRequest{statistic, std::nullopt}, ok, fail);
+    });
+    EXPECT_TRUE(answer.Ok());
+    return answer.Ok() ? answer.Value() : GhostResult{};
+  };
+  EXPECT_FALSE(ghostOf(kInfiniteClimb).found) << "nobody climbed today";
+
+  auto first = LoggedIn("first", "First Climber");
+  auto best = LoggedIn("best", "Best Climber");
+  auto forger = LoggedIn("forger");
+  ASSERT_TRUE(first->Submit(kInfiniteClimb, 300, "verified").Ok());
+  ASSERT_TRUE(best->Submit(kInfiniteClimb, 450, "verified").Ok());
+  ASSERT_TRUE(first->Submit(kInfiniteClimb, 450, "verified").Ok()) << "a tie keeps the first";
+  ASSERT_FALSE(forger->Submit(kInfiniteClimb, 9000, "not-reached").Ok());
+  const GhostResult ghost = ghostOf(kInfiniteClimb);
+  ASSERT_TRUE(ghost.found);
+  EXPECT_EQ(ghost.playerId, best->playerId);
+  EXPECT_EQ(ghost.displayName, "Best Climber");
+  EXPECT_EQ(ghost.value, 450);
+  EXPECT_EQ(ghost.track, "a track") << "the verifier's track, as it made it";
+  EXPECT_EQ(ghost.version, service->CurrentVersion());
+  EXPECT_FALSE(ghostOf(kTimedClimbFixed).found) << "each board has its own";
+
+  // Tomorrow's board has no ghost yet; yesterday's stays readable.
+  clock->Advance(std::chrono::hours(15));  // past midnight, within the tickets' day
+  EXPECT_FALSE(ghostOf(kInfiniteClimb).found);
+  const auto yesterday = Await<GhostResult>(reader->Client(), [&](auto ok, auto fail) {
+    reader->Client().Send(GhostRequest{kInfiniteClimb, service->CurrentVersion() - 1}, ok, fail);
+  });
+  ASSERT_TRUE(yesterday.Ok());
+  EXPECT_EQ(yesterday.Value().playerId, best->playerId);
+}
+
 INSTANTIATE_TEST_SUITE_P(Transports, VerifiedScoresTest,
                          ::testing::Values(TransportKind::Embedded, TransportKind::Http),
                          TransportName);

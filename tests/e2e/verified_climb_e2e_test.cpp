@@ -118,5 +118,57 @@ TEST(VerifiedClimbE2E, AClimbIsVerifiedAndRankedAndTheSameScoreForgedIsRefused) 
   EXPECT_NE(forged.output.find("1 player"), std::string::npos) << forged.output;
 }
 
+// The second player of the day races the first one's verified climb: the run fetches it, draws
+// it as a see-through climber above the idle player's, and the summary says where it finished;
+// a third player's climb beside it is verified.
+TEST(VerifiedClimbE2E, TheDaysBestClimbRunsAsAGhostInTheNextPlayersRun) {
+  testing::GameProcess first;
+  const auto database = first.Dir() / "server.sqlite3";
+  testing::BackendServerProcess server(
+      database, 0,
+      {"--verifier", HANDHOLD_VERIFY_BINARY, "--verify-workers", "1", "--verify-timeout", "170"});
+  ASSERT_FALSE(server.Url().empty()) << "handhold-backend did not start";
+  test::ClimbScript climber;
+  climber.pulls = 12;
+  const auto script = first.Dir() / "climb.txt";
+  std::ofstream(script) << climber.Text();
+  const testing::GameRun best =
+      first.RunHeadless({"--scene", "GameScene", "--mode", "Infinite", "--size", "1080x1920",
+                         "--input", script.string(), "--ticks", "9000", "--backend", server.Url()});
+  ASSERT_EQ(best.exitCode, 0) << best.output;
+  ASSERT_EQ(best.summary["online"]["submissions"][0]["stored"], true) << best.output;
+  EXPECT_EQ(best.summary["ghost"]["ran"], false) << "nobody had climbed before";
+
+  // An idle second player: the first pull of the best climb has lifted the ghost clear of it
+  // before the first fling throws it out of the picture.
+  testing::GameProcess second;
+  const auto shot = second.Dir() / "ghost.png";
+  const testing::GameRun race = second.RunHeadless(
+      {"--scene", "GameScene", "--mode", "Infinite", "--size", "540x960", "--ticks", "80",
+       "--screenshot", "75:" + shot.string(), "--backend", server.Url()});
+  ASSERT_EQ(race.exitCode, 0) << race.output;
+  const nlohmann::json& ghost = race.summary["ghost"];
+  EXPECT_EQ(ghost["ran"], true) << ghost.dump(2);
+  const nlohmann::json& bestScore = best.summary["online"]["submissions"][0]["value"];
+  EXPECT_EQ(ghost["score"], bestScore);
+  // The ghost finishes where the best climb ended: its height, as the board has it in tenths.
+  EXPECT_NEAR(ghost["finishedAtMetres"].get<double>() * 10, bestScore.get<double>(), 1.0)
+      << ghost.dump(2);
+  EXPECT_GT(ghost["climbedMetres"].get<double>(), 1.0) << "it climbed away from the idle player";
+  EXPECT_EQ(race.summary["run"]["climbedHeight"], 0);
+  EXPECT_TRUE(std::filesystem::exists(shot));
+
+  // A climb raced beside the ghost is verified like any other: the ghost changes nothing of it.
+  testing::GameProcess third;
+  std::ofstream(third.Dir() / "climb.txt") << climber.Text();
+  const testing::GameRun racer = third.RunHeadless(
+      {"--scene", "GameScene", "--mode", "Infinite", "--size", "1080x1920", "--input",
+       (third.Dir() / "climb.txt").string(), "--ticks", "9000", "--backend", server.Url()});
+  ASSERT_EQ(racer.exitCode, 0) << racer.output;
+  EXPECT_EQ(racer.summary["ghost"]["ran"], true);
+  EXPECT_EQ(racer.summary["online"]["submissions"][0]["stored"], true)
+      << racer.summary["online"].dump(2);
+}
+
 }  // namespace
 }  // namespace handhold

@@ -87,6 +87,11 @@ class PlayfabManager : public OnlineSession {
   // `replay` is the climb's replay (engine/input/replay.h), which a verifying board re-runs.
   int SubmitScore(GameMode gameMode, int score, bool weeklyScore, bool requireTimeCheck = true,
                   bool updateLeaderboardAfter = false, std::string replay = {});
+  // The day's best verified climb on the mode's board, for the run to race as a ghost: raised on
+  // GhostReceived (found or not). Nothing is sent offline; a failure is logged, never shown, for
+  // a run goes on as well without a ghost.
+  void GetGhost(GameMode mode);
+  engine::Event<backend::GhostResult> GhostReceived;
   // Records a score that is never sent, with the reason (a run that used developer aids).
   ScoreSubmission RefuseScore(GameMode gameMode, int score, const std::string& reason);
   void GetPlayerLBDetails(GameMode mode, int TimeOffset, bool weekly = false);

@@ -220,6 +220,29 @@ engine::Routine PlayfabManager::DelayThenFetchToday(int epoch) {
   GetTodayPlayerDailyLeaderboardDetails();
 }
 
+// ---- the ghost
+
+void PlayfabManager::GetGhost(GameMode mode) {
+  const std::string statistic = GetLeaderboardName(mode);
+  if (!isLoggedIn || statistic.empty()) return;
+  BackendClient* client = Client();
+  if (client == nullptr) return;
+  const int epoch = BeginRequest();
+  client->Send(
+      backend::GhostRequest{statistic, std::nullopt},
+      [self = engine::Ref<PlayfabManager>(this), epoch](const backend::GhostResult& result) {
+        PlayfabManager* m = self.Get();
+        if (m == nullptr || !m->EndRequest(epoch)) return;
+        m->GhostReceived.Raise(result);
+      },
+      [self = engine::Ref<PlayfabManager>(this), epoch](const backend::BackendFailure& failure) {
+        PlayfabManager* m = self.Get();
+        if (m == nullptr || !m->EndRequest(epoch)) return;
+        spdlog::info("No ghost for this run: {} ({})", failure.message, failure.code);
+        m->HandleErrorCode(failure.code);
+      });
+}
+
 // ---- standings
 
 void PlayfabManager::GetPlayerLBDetails(GameMode mode, int TimeOffset, bool) {

@@ -20,8 +20,8 @@ class ScriptedTransport : public BackendTransport {
     std::mutex mutex;
     backend::TimePoint time = backend::ParseIso8601("2026-03-04T10:00:00Z").value();
     std::optional<std::string> displayName = "Summit Sam";
-    // Request kind ("login", "time", "statistics", "leaderboard", "name", "function") to the
-    // code it fails with; absent kinds succeed.
+    // Request kind ("login", "time", "statistics", "leaderboard", "name", "function", "ghost") to
+    // the code it fails with; absent kinds succeed.
     std::map<std::string, int> failures;
     nlohmann::json functionResult = {
         {"TotalPlayerCount", "200"}, {"PlayerPosition", 9}, {"PlayerScore", -1234}};
@@ -93,6 +93,11 @@ class ScriptedTransport : public BackendTransport {
     if (auto f = Failure("function")) return *f;
     std::lock_guard lock(script->mutex);
     return backend::ExecuteFunctionResult{script->functionResult};
+  }
+
+  Result<backend::GhostResult> Answer(const backend::GhostRequest&) {
+    if (auto f = Failure("ghost")) return *f;
+    return backend::GhostResult{};
   }
 
   std::optional<backend::BackendFailure> Failure(const std::string& kind) {
