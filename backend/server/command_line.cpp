@@ -131,9 +131,10 @@ std::variant<ServerCommand, std::string> ParseServerCommandLine(
       command.kind = ServerCommand::Kind::Help;
       return command;
     }
+    // The settings still apply, so --version can name the verifier the file or options give.
     if (arg == "--version") {
       command.kind = ServerCommand::Kind::Version;
-      return command;
+      continue;
     }
     // The board report's own arguments belong to that command, not to the settings.
     if (command.kind == ServerCommand::Kind::Board &&
@@ -169,7 +170,7 @@ std::variant<ServerCommand, std::string> ParseServerCommandLine(
       return "--" + problem;
     }
   }
-  if (!command.databaseGiven) {
+  if (!command.databaseGiven && command.kind != ServerCommand::Kind::Version) {
     auto path = DefaultDatabasePath();
     if (!path) {
       return "no default place for the database: neither STATE_DIRECTORY, XDG_STATE_HOME nor "

@@ -364,6 +364,23 @@ TEST_F(ServerProcessTest, AReadOnlyDatabaseRefusesToStart) {
   EXPECT_NE(outcome.errors.find("read-only"), std::string::npos) << outcome.errors;
 }
 
+TEST_F(ServerProcessTest, AVerifierThatCannotRunRefusesToStartAndVersionSaysWhichItIs) {
+  const std::string missing = (folder / "handhold-verify").string();
+  const Outcome outcome =
+      RunCapturingErrors({"--listen", "127.0.0.1:0", "--db", database, "--verifier", missing});
+  EXPECT_EQ(outcome.exitCode, 1);
+  EXPECT_NE(outcome.errors.find("the verifier " + missing + " cannot be run"), std::string::npos)
+      << outcome.errors;
+  ServerProcess none({"--version"});
+  EXPECT_FALSE(
+      none.ReadUntil(std::regex("verifier: (none) \\(scores are ranked as sent\\)\n")).empty());
+  none.Wait();
+  ServerProcess broken({"--version", "--verifier", missing});
+  EXPECT_FALSE(
+      broken.ReadUntil(std::regex("verifier: (.*handhold-verify) \\(cannot be run\\)\n")).empty());
+  broken.Wait();
+}
+
 TEST_F(ServerProcessTest, CommandLine) {
   EXPECT_EQ(RunToExit({"--help"}), 0);
   EXPECT_EQ(RunToExit({"--listen"}), 2);
