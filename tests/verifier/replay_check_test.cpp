@@ -246,6 +246,17 @@ TEST_F(ReplayCheckTest, AReplayedSceneEndsAsTheRecordedOne) {
        0,
        1,
        {"gust", "terrain"}},
+      // Two minutes of a mountain out of reach: powerups and gusts of wind come and go.
+      {"a long timed climb",
+       "FixedHeight",
+       5000,
+       Climb(200, 4),
+       7200,
+       1080,
+       1920,
+       0,
+       1,
+       {"powerup", "gust", "terrain", "rock"}},
       {"flings ended by a touch", "Infinite", 100, ClimbWithTouchEndedFlings(), 1300},
       {"recorded at 540 x 960", "Infinite", 100, Climb(8, 2), 1000, 540, 960},
   };
