@@ -28,6 +28,7 @@
 
 #include <fmt/format.h>
 
+#include "ads/easy_mobile_manager.h"
 #include "backend/protocol/date_time.h"
 #include "backend/server/http_server.h"
 #include "backend/service/backend_service.h"
@@ -164,8 +165,13 @@ struct MenuGame {
       fmt::print(stderr, "{}\n", error);
       std::abort();
     }
-    // A returning player: no welcome over the title.
-    if (Main* main = Main::instance.Get()) main->getPlayerData().introMessageShown = true;
+    // A returning player: no welcome and no consent question over the title.
+    if (Main* main = Main::instance.Get()) {
+      PlayerData& data = main->getPlayerData();
+      data.introMessageShown = true;
+      data.advertisingConsent = EasyMobileManager::kGranted;
+      data.analyticsConsent = EasyMobileManager::kGranted;
+    }
     const auto deadline = Clock::now() + std::chrono::seconds(20);
     while (!OnIdleTitle() && Clock::now() < deadline) PacedFrame();
     for (int i = 0; i < 60; ++i) PacedFrame();  // past the first frames, which fill caches
@@ -263,8 +269,10 @@ double OpenBoard(MenuGame& game, int& frames) {
 
 // Back to the idle title, untimed.
 void BackToTitle(MenuGame& game) {
-  MenuGame::Manager()->ShowUI(UiWidgetType::MainMenu, true);
   const auto deadline = Clock::now() + std::chrono::seconds(5);
+  // The manager takes no new screen while one is still sliding in.
+  while (!MenuGame::Manager()->UiInIdleState() && Clock::now() < deadline) game.PacedFrame();
+  MenuGame::Manager()->ShowUI(UiWidgetType::MainMenu, true);
   while (!game.OnIdleTitle() && Clock::now() < deadline) game.PacedFrame();
   for (int i = 0; i < 10; ++i) game.PacedFrame();
 }
