@@ -6,7 +6,7 @@
 # Lowest first; the names of one layer share a rank.
 set(rank 0)
 set(layer_names "engine build_info" core ui "online ads audio scenery customisation" climber mountain screens
-                content "app app_cli web_probe prepare prepare_app verifier")
+                content "app app_cli prepare prepare_app verifier")
 foreach(layer IN LISTS layer_names)
   string(REPLACE " " ";" members "${layer}")
   foreach(name IN LISTS members)

@@ -13,6 +13,3 @@ add_link_options(-fwasm-exceptions -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1)
 # emcc runs JavaScript tools of its own that need Debian's node modules (node-acorn), which a
 # nodejs from outside Debian does not look for.
 set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
-
-# Modules the browser build compiles; the others need libraries only desktops have.
-set(HANDHOLD_WEB_MODULES engine/core engine/log engine/render web_probe)

@@ -424,6 +424,8 @@ void GameApp::ApplyScriptedSizes() {
 
 void GameApp::SetWindowIcon() {
   if (!renderer_ || renderer_->Headless()) return;
+  // A browser tab shows the page's own icon.
+  if (std::string_view(SDL_GetCurrentVideoDriver()) == "emscripten") return;
   auto& art = engine::ArtService::Of(*engine_).Library();
   if (auto icon = art.Get(kIconPicture, engine::ArtSize{64, 64, engine::Fit::Inside})) {
     renderer_->SetIcon(*icon);

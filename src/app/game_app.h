@@ -34,6 +34,12 @@ class GameApp {
 
   // Runs the game to the end; returns the process exit code.
   int Run();
+  // The browser's run (browser_run_web.cpp): hands the frames to the browser's animation frames,
+  // which start the game once its pictures are decoded, and returns at once. The app must live
+  // on after main() returns.
+  int RunInBrowser();
+  // One animation frame of the browser's run (the page calls it).
+  void BrowserFrame();
 
  private:
   bool Start();
@@ -80,6 +86,13 @@ class GameApp {
   std::string startUpSteps_;
   std::jthread contentWarmUp_;
   bool screenshotFailed_ = false;
+  // The browser's run: whether it started, ran its first tick and showed its first frame, when
+  // the last frame began (seconds), and the most ticks a frame may run.
+  bool browserStarted_ = false;
+  bool browserTicked_ = false;
+  bool browserShown_ = false;
+  double browserLast_ = 0;
+  int browserTicksPerFrame_ = 1;
 };
 
 }  // namespace handhold

@@ -16,6 +16,7 @@
 #include <spdlog/spdlog.h>
 
 #include "core/player_data_format.h"
+#include "engine/platform/persistent_storage.h"
 
 namespace handhold {
 
@@ -45,11 +46,19 @@ void SyncDirectory(const fs::path& directory) {
 // Renames from to to unless to exists; 0 or the errno (EEXIST when to is taken). Where the file
 // system cannot rename that way, a hard link and an unlink do the same.
 int MoveWithoutReplacing(const fs::path& from, const fs::path& to) {
+#if defined(RENAME_NOREPLACE)
   if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
   if (errno != EINVAL && errno != ENOSYS) return errno;
   if (::link(from.c_str(), to.c_str()) != 0) return errno;
   ::unlink(from.c_str());
   return 0;
+#else
+  // No such rename (the browser's file system, which has no hard links either); nothing else
+  // writes the folder meanwhile, since the page runs on one thread.
+  std::error_code ec;
+  if (fs::exists(to, ec) || fs::is_symlink(to, ec)) return EEXIST;
+  return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+#endif
 }
 
 enum class ReadResult { Missing, Unreadable, Read };
@@ -96,6 +105,7 @@ bool SaveSystem::SavePlayerData(const PlayerData& DataToSave) const {
   written = ::close(fd) == 0 && written;
   if (written && ::rename(temporary.c_str(), FilePath().c_str()) == 0) {
     SyncDirectory(dataDirectory);
+    engine::PersistDataDirectory();
     return true;
   }
   spdlog::error("Could not save the player data to {}: {}; the previous save is kept",

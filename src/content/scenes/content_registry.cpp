@@ -4,6 +4,7 @@
 
 #include "content/game/game_scene.h"
 #include "content/game/game_sounds.h"
+#include "content/game/ground_art.h"
 #include "content/game/main_game_instance.h"
 #include "content/game/main_menu_scene.h"
 #include "content/scenes/course_scene.h"
@@ -13,6 +14,8 @@
 #include "content/showcase/showcase_scene.h"
 #include "core/main.h"
 #include "engine/core/engine.h"
+#include "engine/services/art_service.h"
+#include "mountain/gust_art.h"
 
 namespace handhold {
 
@@ -46,6 +49,11 @@ void RegisterContent(engine::Engine& engine) {
 
 bool StartContent(engine::Engine& engine, const LaunchOptions& options, std::string* error) {
   RegisterContent(engine);
+  // The pictures the game's code writes join the library before the first scene: the browser
+  // decodes pictures in the background and could not draw one added and wanted in the same tick.
+  auto& art = engine::ArtService::Of(engine).Library();
+  AddGroundArt(art);
+  AddGustArt(art);
   const std::string scene = options.scene.value_or(kFirstScene);
   if (!engine.Scenes().Has(scene)) {
     *error = fmt::format("there is no scene \"{}\"; try --scene {}", scene, kFirstScene);

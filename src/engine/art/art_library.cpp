@@ -38,6 +38,7 @@ ArtLibrary::~ArtLibrary() {
 void ArtLibrary::AddSvg(std::string name, std::string svg) {
   Source source;
   source.contentHash = Hash64("svg:" + svg);
+  SvgRasterizer::Prepare(svg);
   source.svg = std::move(svg);
   sources.insert_or_assign(std::move(name), std::move(source));
 }

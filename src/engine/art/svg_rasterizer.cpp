@@ -41,6 +41,7 @@ SvgRasterizer::SvgRasterizer(std::string_view svg) {
   }
   if (IntrinsicSize(handle, naturalWidth, naturalHeight)) {
     aspect = naturalWidth / naturalHeight;
+    ok = true;
   } else {
     spdlog::error("SVG picture has no size: give its root element width and height or a viewBox");
     g_object_unref(handle);
@@ -80,5 +81,7 @@ Image SvgRasterizer::Rasterize(const ArtSize& size) const {
 Image SvgRasterizer::Rasterize(std::string_view svg, const ArtSize& size) {
   return SvgRasterizer(svg).Rasterize(size);
 }
+
+void SvgRasterizer::Prepare(std::string_view) {}
 
 }  // namespace engine

@@ -1,5 +1,6 @@
-// Turns the text of one SVG picture into pixels with librsvg, at whatever size the screen needs.
-// The picture is parsed once and can be drawn at several sizes. Bad SVG is logged, never thrown.
+// Turns the text of one SVG picture into pixels with librsvg, at whatever size the screen needs
+// (in the browser, with the browser's own SVG renderer: svg_rasterizer_web.cpp). The picture is
+// parsed once and can be drawn at several sizes. Bad SVG is logged, never thrown.
 #pragma once
 
 #include <string_view>
@@ -19,7 +20,7 @@ class SvgRasterizer {
   SvgRasterizer& operator=(const SvgRasterizer&) = delete;
 
   // False when the text was not a usable SVG (the reason is already logged).
-  bool Ok() const { return handle != nullptr; }
+  bool Ok() const { return ok; }
   // The picture's own width / height, from its width and height or else its viewBox.
   double AspectRatio() const { return aspect; }
   // The picture's own size in pixels (its width and height, else its viewBox); interface art
@@ -31,9 +32,14 @@ class SvgRasterizer {
 
   // One-shot convenience: parse and draw.
   static Image Rasterize(std::string_view svg, const ArtSize& size);
+  // Readies a picture the game adds while it runs. Nothing to do with librsvg; the browser decodes
+  // pictures in the background, so it starts at once.
+  static void Prepare(std::string_view svg);
 
  private:
   RsvgHandle* handle = nullptr;
+  int browserPicture = 0;  // the browser's decoded picture (the web build)
+  bool ok = false;
   double aspect = 1;
   double naturalWidth = 0;
   double naturalHeight = 0;

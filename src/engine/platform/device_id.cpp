@@ -5,6 +5,7 @@
 #include <sys/random.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -12,19 +13,19 @@
 #include <random>
 #include <sstream>
 
+#include "engine/platform/persistent_storage.h"
+
 namespace engine {
 
 namespace {
 
+// getentropy, which every C library the game builds with has (the browser's draws on
+// crypto.getRandomValues), hands out at most 256 bytes a call.
 bool FillSecureRandom(unsigned char* out, size_t size) {
-  size_t done = 0;
-  while (done < size) {
-    ssize_t n = getrandom(out + done, size - done, 0);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    done += static_cast<size_t>(n);
+  for (size_t done = 0; done < size;) {
+    const size_t chunk = std::min<size_t>(size - done, 256);
+    if (getentropy(out + done, chunk) != 0) return false;
+    done += chunk;
   }
   return true;
 }
@@ -54,6 +55,7 @@ bool WriteAtomically(const std::filesystem::path& path, const std::string& text)
       fsync(dir);
       close(dir);
     }
+    PersistDataDirectory();
     return true;
   }
   unlink(tmp.c_str());

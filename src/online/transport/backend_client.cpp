@@ -48,7 +48,13 @@ void BackendClient::WorkerLoop() {
       task = std::move(requests.front());
       requests.pop_front();
     }
-    std::function<void()> answer = task(*transport);
+    std::optional<BackendTransport::AnyResult> result;
+    try {
+      result.emplace(transport->SendRequest(Ticket(), task.request));
+    } catch (const std::exception& error) {
+      result.emplace(task.failure(error.what()));
+    }
+    std::function<void()> answer = task.finish(std::move(*result));
     {
       std::lock_guard lock(mutex);
       answers.push_back(std::move(answer));

@@ -1,5 +1,6 @@
 // The game's asynchronous backend client. Requests are queued and sent in order by one worker
-// thread through a transport; answers and failures wait in a queue until the game calls
+// thread through a transport (in the browser, one at a time through the transport's asynchronous
+// call, backend_client_web.cpp); answers and failures wait in a queue until the game calls
 // DeliverPending() between ticks, so every callback runs on the main thread. The client keeps the
 // session ticket of the last login itself. Knows nothing of the engine.
 #pragma once
@@ -49,7 +50,13 @@ class BackendClient {
   void WaitForAnswers();
 
  private:
-  using Task = std::function<std::function<void()>(BackendTransport&)>;
+  // One request, and what turns its answer into the callback to deliver.
+  struct Task {
+    BackendTransport::AnyRequest request;
+    std::function<std::function<void()>(BackendTransport::AnyResult)> finish;
+    // The answer of a transport that threw instead of answering.
+    std::function<BackendTransport::AnyResult(const std::string& why)> failure;
+  };
 
   void Enqueue(Task task);
   void WorkerLoop();
@@ -65,6 +72,7 @@ class BackendClient {
   std::string sessionTicket;
   int pending = 0;
   bool stopping = false;
+  bool sending = false;  // the browser's: a request is out
   std::thread worker;
 };
 
@@ -72,29 +80,32 @@ template <typename Request>
 void BackendClient::Send(Request request, Success<backend::AnswerOf<Request>> onSuccess,
                          FailureHandler onFailure) {
   using Answer = backend::AnswerOf<Request>;
-  Enqueue([this, request = std::move(request), onSuccess = std::move(onSuccess),
-           onFailure = std::move(onFailure)](BackendTransport& t) -> std::function<void()> {
-    std::optional<Result<Answer>> result;
-    try {
-      result.emplace(t.Send(Ticket(), request));
-    } catch (const std::exception& error) {
-      // A transport must not throw; if one does, the game still gets an answer.
-      result.emplace(
-          backend::Failure(backend::ErrorCode::DownstreamServiceUnavailable,
-                           std::string("The backend transport failed: ") + error.what()));
-    }
-    if (result->Ok()) {
+  using AnyResult = BackendTransport::AnyResult;
+  constexpr std::size_t index = backend::Endpoints::IndexOf<Request>();
+  Task task;
+  task.request = BackendTransport::AnyRequest(std::in_place_index<index>, std::move(request));
+  task.finish = [this, onSuccess = std::move(onSuccess),
+                 onFailure = std::move(onFailure)](AnyResult any) -> std::function<void()> {
+    Result<Answer> result = std::get<index>(std::move(any));
+    if (result.Ok()) {
       if constexpr (std::is_same_v<Answer, backend::LoginResult>) {
-        KeepTicket(result->Value().sessionTicket);
+        KeepTicket(result.Value().sessionTicket);
       }
-      return [onSuccess, value = std::move(result->Value())] {
+      return [onSuccess, value = std::move(result.Value())] {
         if (onSuccess) onSuccess(value);
       };
     }
-    return [onFailure, failure = result->Error()] {
+    return [onFailure, failure = result.Error()] {
       if (onFailure) onFailure(failure);
     };
-  });
+  };
+  task.failure = [](const std::string& why) {
+    // A transport must not throw; if one does, the game still gets an answer.
+    return AnyResult(std::in_place_index<index>,
+                     backend::Failure(backend::ErrorCode::DownstreamServiceUnavailable,
+                                      "The backend transport failed: " + why));
+  };
+  Enqueue(std::move(task));
 }
 
 }  // namespace handhold

@@ -6,6 +6,7 @@
 #include <spdlog/spdlog.h>
 
 #include "backend/protocol/json_codec.h"
+#include "online/transport/http_answer.h"
 
 namespace handhold {
 
@@ -56,24 +57,7 @@ Result<T> HttpTransport::Post(std::string_view path, const std::string& ticket, 
                    fmt::format("The backend at {} cannot be reached ({}).", baseUrl,
                                httplib::to_string(answer.error())));
   }
-  const Result<json> parsed = ParseJsonBody(answer->body);
-  if (!parsed.Ok()) {
-    return Failure(
-        ErrorCode::DownstreamServiceUnavailable,
-        fmt::format("The backend answered {} with a body that is not JSON.", answer->status));
-  }
-  const json& reply = parsed.Value();
-  if (answer->status != 200) {
-    if (std::optional<BackendFailure> failure = DecodeFailure(reply)) return *failure;
-    return Failure(ErrorCode::DownstreamServiceUnavailable,
-                   fmt::format("The backend answered {} without an error code.", answer->status));
-  }
-  Result<T> decoded = DecodeJson<T>(reply);
-  if (!decoded.Ok()) {
-    return Failure(ErrorCode::DownstreamServiceUnavailable,
-                   fmt::format("The backend's answer is malformed: {}", decoded.Error().message));
-  }
-  return decoded;
+  return ReadHttpAnswer<T>(answer->status, answer->body);
 }
 
 BackendTransport::AnyResult HttpTransport::SendAny(const std::string& ticket,

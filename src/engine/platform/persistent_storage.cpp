@@ -1,0 +1,7 @@
+#include "engine/platform/persistent_storage.h"
+
+namespace engine {
+
+void PersistDataDirectory() {}
+
+}  // namespace engine
