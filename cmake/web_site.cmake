@@ -17,6 +17,20 @@ target_link_options(handhold PRIVATE
   # emscripten's own SDL port would have pulled in.
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${PROJECT_SOURCE_DIR}/cmake/emscripten/library_functions.json"
   -sINITIAL_MEMORY=134217728)
+# The songs: recorded by handhold-prepare on a desktop (`cmake --build --preset release --target
+# web_content`), since the page has no FluidSynth to play the scores. Packed when they are there;
+# without them the web build plays its effects and no music.
+set(HANDHOLD_WEB_MUSIC "${PROJECT_SOURCE_DIR}/build/release/web-content/music" CACHE PATH
+    "The recorded songs (*.ogg) the web build packs")
+if(IS_DIRECTORY "${HANDHOLD_WEB_MUSIC}")
+  target_link_options(handhold PRIVATE
+                      "--preload-file=${HANDHOLD_WEB_MUSIC}@/share/handhold/content/music")
+  file(GLOB songs CONFIGURE_DEPENDS ${HANDHOLD_WEB_MUSIC}/*.ogg)
+  set_property(TARGET handhold APPEND PROPERTY LINK_DEPENDS ${songs})
+else()
+  message(STATUS "No recorded songs in ${HANDHOLD_WEB_MUSIC}: the web build will have no music "
+                 "(cmake --build --preset release --target web_content records them)")
+endif()
 # The page's JavaScript (the modules' x_web.js libraries too) is read at link time.
 file(GLOB_RECURSE page_scripts CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/*_web.js)
 set_property(TARGET handhold APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/src/app/handhold_page.js
