@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <fstream>
 #include <string_view>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -154,7 +155,12 @@ bool GameApp::CheckScreenshotsTaken() {
 bool GameApp::Start() {
   // The sound bank takes tens of milliseconds to synthesise: it is made while SDL, the window and
   // the renderer start, which is mostly waiting on the display and the driver.
-  contentWarmUp_ = std::jthread([] { WarmUpContent(); });
+  // With one core (a browser page, which has no threads to start) it is made here.
+  if (std::thread::hardware_concurrency() > 1) {
+    contentWarmUp_ = std::jthread([] { WarmUpContent(); });
+  } else {
+    WarmUpContent();
+  }
   if (options_.headless) {
     // Headless runs must never open a window or a sound device, whatever the environment says.
     SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -261,7 +267,7 @@ bool GameApp::Start() {
   pauseTracker_ = std::make_unique<engine::AppPauseTracker>();
   pauseTracker_->SetListener([this](bool paused) { engine_->SetAppPaused(paused); });
 
-  contentWarmUp_.join();
+  if (contentWarmUp_.joinable()) contentWarmUp_.join();
   LaunchOptions launch;
   launch.scene = options_.scene;
   launch.mode = options_.mode;
