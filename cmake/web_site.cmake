@@ -32,7 +32,8 @@ else()
                  "(cmake --build --preset release --target web_content records them)")
 endif()
 # The page's JavaScript (the modules' x_web.js libraries too) is read at link time.
-file(GLOB_RECURSE page_scripts CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/*_web.js)
+file(GLOB_RECURSE page_scripts CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/*_web.js
+     ${PROJECT_SOURCE_DIR}/backend/*_web.js)
 set_property(TARGET handhold APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/src/app/handhold_page.js
                                                           ${page_scripts})
 # The page's own files (web/), its icons and its offline copy, after every link.

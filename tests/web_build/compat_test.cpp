@@ -1,7 +1,7 @@
 // The library pieces the web build adds to emscripten's libc++ (cmake/emscripten/include) behave
 // as the standard ones the desktop build uses. from_chars is the one with parsing of its own, so
 // it gets a table of the inputs the game's score and script readers meet, and the edges where a
-// hand-made parser goes wrong. Exits 1 on the first mismatch, with the case.
+// hand-made parser goes wrong. Prints every mismatch, with its case, and exits 1 after any.
 #include <algorithm>
 #include <bit>
 #include <charconv>
@@ -13,8 +13,6 @@
 #include <system_error>
 #include <vector>
 
-namespace {
-
 int failures = 0;
 
 void Expect(bool ok, const char* what, std::string_view input) {
@@ -22,6 +20,10 @@ void Expect(bool ok, const char* what, std::string_view input) {
   ++failures;
   std::printf("FAILED: %s for \"%.*s\"\n", what, static_cast<int>(input.size()), input.data());
 }
+
+void CheckBase64();  // base64_test.cpp
+
+namespace {
 
 struct FloatCase {
   std::string_view input;
@@ -94,6 +96,7 @@ void CheckTheRest() {
 int main() {
   CheckDoubles();
   CheckTheRest();
+  CheckBase64();
   if (failures == 0) std::puts("the web build's library pieces match the standard's");
   return failures == 0 ? 0 : 1;
 }
