@@ -31,6 +31,10 @@ class BackendClient;
 class PlayfabManager : public OnlineSession {
  public:
   static constexpr float TimeToDelay = 1.0f;
+  // A busy server's checkers (VerifierBusy) get the score again after this many real seconds,
+  // up to kBusyAttempts sends in all, before the player is told.
+  static constexpr float kBusyRetrySeconds = 5.0f;
+  static constexpr int kBusyAttempts = 3;
 
   static engine::Ref<PlayfabManager> instance;
 
@@ -156,6 +160,8 @@ class PlayfabManager : public OnlineSession {
   void SettleSubmission(int submission, const std::string& dropped);
   void ReleaseHeldSubmission(const std::string& dropped);
   engine::Routine DelayThenFetchToday(int epoch);
+  // A score the server had no free checker for goes again a little later, a few times.
+  engine::Routine SendAgainLater(int epoch, int submission);
   void ExecuteSummaryFunction(const std::string& functionName, const nlohmann::json& parameters);
   void OnProcessQuickLBDetailsResponse(int epoch, const nlohmann::json& result);
   int NewSubmission(GameMode gameMode, int score);

@@ -163,6 +163,7 @@ void PlayfabManager::SendStatisticUpdate(int submission) {
   }
   ScoreSubmission& s = submissions[submission];
   s.sent = true;
+  ++s.attempts;
   const int epoch = BeginRequest();
   backend::UpdateStatisticsRequest request;
   request.statistics.push_back({s.statistic, s.value});
@@ -198,6 +199,13 @@ void PlayfabManager::OnStatisticsUpdated(int epoch, int submission) {
 void PlayfabManager::OnStatisticsFailed(int epoch, int submission, const BackendError& error) {
   // A climb the board replayed and refused, or could not check now, is no network error: the
   // player is told what became of the score and stays logged in.
+  if (error.code == static_cast<int>(backend::ErrorCode::VerifierBusy) && epoch == loginEpoch &&
+      submissions[submission].attempts < kBusyAttempts) {
+    spdlog::info("The board's checkers are busy; the score goes again in {} s", kBusyRetrySeconds);
+    // The request's share of the busy count is kept until the score goes again.
+    StartRoutine(SendAgainLater(epoch, submission));
+    return;
+  }
   if (const std::optional<ReplayRefusal> refusal = ReplayRefusalOf(error.code)) {
     spdlog::info("The board refused the score: {}", error.errorReport);
     SettleSubmission(submission, fmt::format("refused by the backend ({})", error.code));
@@ -211,6 +219,16 @@ void PlayfabManager::OnStatisticsFailed(int epoch, int submission, const Backend
     SettleSubmission(submission, "abandoned: logged out");
   }
   Failed(epoch, error);
+}
+
+engine::Routine PlayfabManager::SendAgainLater(int epoch, int submission) {
+  // Real time, so a paused game's score still goes.
+  co_await engine::WaitRealSeconds{kBusyRetrySeconds};
+  if (!EndRequest(epoch)) {
+    SettleSubmission(submission, "abandoned: logged out");
+    co_return;
+  }
+  SendStatisticUpdate(submission);
 }
 
 engine::Routine PlayfabManager::DelayThenFetchToday(int epoch) {

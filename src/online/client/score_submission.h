@@ -16,6 +16,7 @@ struct ScoreSubmission {
   std::string statistic;
   int32_t value = 0;
   bool sent = false;    // the statistics update went out
+  int attempts = 0;     // how many times it went out (a busy server's checkers ask again)
   bool stored = false;  // the board accepted it
   // Why the score never reached the board; empty while it is on its way or once stored.
   std::string dropped;

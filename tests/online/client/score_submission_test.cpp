@@ -234,8 +234,9 @@ TEST(ReplayRefusals, EachCodeIsToldPlainlyAndThePlayerStaysLoggedIn) {
     OnlineHarness h(std::make_unique<ScriptedTransport>(script));
     h.LogIn();
     h.manager->SubmitScore(GameMode::Infinite, 1124, false, true, false, "HHRP replay");
-    h.Settle();
+    h.Settle(1200);  // a busy server is asked twice more, 5 s apart
     ASSERT_EQ(h.settled.size(), 1u);
+    EXPECT_EQ(script->Sent("statistics"), c.code == 2107 ? 3 : 1);
     EXPECT_TRUE(h.settled[0].sent);
     EXPECT_FALSE(h.settled[0].stored);
     EXPECT_EQ(h.settled[0].dropped, fmt::format("refused by the backend ({})", c.code));
@@ -246,6 +247,24 @@ TEST(ReplayRefusals, EachCodeIsToldPlainlyAndThePlayerStaysLoggedIn) {
     EXPECT_TRUE(h.t.Log().Contains(c.heading)) << "the player is told";
     EXPECT_FALSE(h.t.Log().Contains("Network error"));
   }
+}
+
+TEST(ReplayRefusals, AScoreTheBusyCheckersRefusedGoesAgainAndIsStored) {
+  auto script = std::make_shared<ScriptedTransport::Script>();
+  OnlineHarness h(std::make_unique<ScriptedTransport>(script));
+  h.LogIn();
+  script->Fail("statistics", 2107);
+  h.manager->SubmitScore(GameMode::Infinite, 1124, false, true, false, "HHRP replay");
+  h.Settle(200);
+  EXPECT_TRUE(h.settled.empty()) << "waiting to go again";
+  EXPECT_EQ(h.manager->currentlyProcessingRequests, 1) << "still on its way";
+  script->Succeed("statistics");
+  h.Settle(600);
+  ASSERT_EQ(h.settled.size(), 1u);
+  EXPECT_TRUE(h.settled[0].stored);
+  EXPECT_EQ(h.settled[0].attempts, 2);
+  EXPECT_FALSE(h.t.Log().Contains("SERVER BUSY")) << "the player never had to hear of it";
+  EXPECT_EQ(h.manager->currentlyProcessingRequests, 0);
 }
 
 }  // namespace
