@@ -60,7 +60,8 @@ UiPlacement ButtonRow(float fromBottom) {
 }
 
 // What both result screens share: the panel and heading, best and new-best panels, coins, the
-// two buttons. Returns the panel for the screen's own figures (rows from 270 down, one row height apart).
+// two buttons. Returns the panel for the screen's own figures (rows from 270 down, one row height
+// apart).
 engine::SceneObject& BuildResultFrame(engine::SceneObject& root, ResultScreen& screen,
                                       const std::string& heading, float coinsTop) {
   ScreenRoot(root);
