@@ -1,5 +1,9 @@
 #include "mountain/climb_track.h"
 
+#include <utility>
+
+#include "engine/core/varint.h"
+
 namespace handhold {
 
 namespace {
@@ -7,58 +11,23 @@ namespace {
 constexpr std::string_view kMagic = "HHTK";
 constexpr uint64_t kVersion = 1;
 
-void Varint(std::string& out, uint64_t v) {
-  while (v >= 0x80) {
-    out.push_back(static_cast<char>((v & 0x7f) | 0x80));
-    v >>= 7;
-  }
-  out.push_back(static_cast<char>(v));
-}
-
-void Signed(std::string& out, int64_t v) {
-  Varint(out, (static_cast<uint64_t>(v) << 1) ^ static_cast<uint64_t>(v >> 63));
-}
-
-class Reader {
- public:
-  explicit Reader(std::string_view in) : in_(in) {}
-  bool Varint(uint64_t& v) {
-    v = 0;
-    for (int shift = 0; shift < 64; shift += 7) {
-      if (pos_ >= in_.size()) return false;
-      const auto b = static_cast<uint8_t>(in_[pos_++]);
-      v |= static_cast<uint64_t>(b & 0x7f) << shift;
-      if ((b & 0x80) == 0) return true;
-    }
-    return false;
-  }
-  bool Signed(int64_t& v) {
-    uint64_t u = 0;
-    if (!Varint(u)) return false;
-    v = static_cast<int64_t>(u >> 1) ^ -static_cast<int64_t>(u & 1);
-    return true;
-  }
-  bool Done() const { return pos_ == in_.size(); }
-
- private:
-  std::string_view in_;
-  size_t pos_ = 0;
-};
+using Reader = engine::VarintReader;
 
 }  // namespace
 
 std::string EncodeClimbTrack(const ClimbTrack& track) {
-  std::string out(kMagic);
-  Varint(out, kVersion);
-  Varint(out, static_cast<uint64_t>(track.tickStep));
-  Varint(out, track.points.size());
+  engine::VarintWriter w;
+  w.out.append(kMagic);
+  w.Varint(kVersion);
+  w.Varint(static_cast<uint64_t>(track.tickStep));
+  w.Varint(track.points.size());
   TrackPoint last;
   for (const TrackPoint& p : track.points) {
-    Signed(out, static_cast<int64_t>(p.x) - last.x);
-    Signed(out, static_cast<int64_t>(p.y) - last.y);
+    w.Signed(static_cast<int64_t>(p.x) - last.x);
+    w.Signed(static_cast<int64_t>(p.y) - last.y);
     last = p;
   }
-  return out;
+  return std::move(w.out);
 }
 
 std::optional<ClimbTrack> DecodeClimbTrack(std::string_view bytes) {
