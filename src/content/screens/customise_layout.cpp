@@ -150,22 +150,9 @@ void AddPreview(engine::SceneObject& root, CustomisationUI& screen) {
   AddText(toggleArea.GetObject(), "Label", UiPlacement::At({0.5f, 1}, {0, -30}, {300, 60}),
           "OPEN HANDS", 40, style::kText, engine::HAlign::Centre, true, style::kTextOutline)
       .wrap = false;
-  engine::LayoutRect& track = AddRect(toggleArea.GetObject(), "Toggle",
-                                      UiPlacement::At({0.5f, 0.5f}, {0, -20}, {220, 110}));
-  AddPicture(track, "ui/toggle_track", {220, 110});
-  engine::LayoutRect& knob =
-      AddRect(track.GetObject(), "Knob", UiPlacement::At({0, 0.5f}, {55, 3}, {96, 96}));
-  AddPicture(knob, "ui/toggle_knob", {96, 96});
-  track.GetObject().AddComponent<engine::UiButton>().targetGraphic =
-      track.GetObject().GetComponent<engine::UiImage>();
-  auto& toggle = track.GetObject().AddComponent<ToggleSwitch>();
-  toggle.movingPiece = &knob;
-  toggle.movingPieceImage = knob.GetObject().GetComponent<engine::UiImage>();
-  toggle.offPos = 55;
-  toggle.onPos = 165;
-  toggle.offColour = style::kMutedText;
-  toggle.onColour = style::kGood;
-  toggle.SetInitialState(false);
+  ToggleSwitch& toggle =
+      AddToggleSwitch(toggleArea.GetObject(), UiPlacement::At({0.5f, 0.5f}, {0, -20}, {220, 110}),
+                      style::kMutedText);
   screen.handsToggle = &toggle;
 }
 

@@ -53,25 +53,6 @@ engine::UiText& RowLabel(engine::SceneObject& panel, const std::string& text, fl
   return label;
 }
 
-ToggleSwitch& AddToggleSwitch(engine::SceneObject& panel, float fromTop) {
-  engine::LayoutRect& track = AddRect(panel, "Toggle", InPanel(kControlX, fromTop, {220, 110}));
-  AddPicture(track, "ui/toggle_track", {220, 110});
-  engine::LayoutRect& knob =
-      AddRect(track.GetObject(), "Knob", UiPlacement::At({0, 0.5f}, {55, 3}, {96, 96}));
-  AddPicture(knob, "ui/toggle_knob", {96, 96});
-  track.GetObject().AddComponent<engine::UiButton>().targetGraphic =
-      track.GetObject().GetComponent<engine::UiImage>();
-  auto& toggle = track.GetObject().AddComponent<ToggleSwitch>();
-  toggle.movingPiece = &knob;
-  toggle.movingPieceImage = knob.GetObject().GetComponent<engine::UiImage>();
-  toggle.offPos = 55;
-  toggle.onPos = 165;
-  toggle.offColour = style::kBad;
-  toggle.onColour = style::kGood;
-  toggle.SetInitialState(false);
-  return toggle;
-}
-
 // A bar in the HUD's look: the frame, a fill inset 10 units, no handle.
 engine::UiSlider& AddBar(engine::SceneObject& panel, const std::string& name, float fromTop,
                          const char* fill) {
@@ -263,7 +244,7 @@ void BuildControls(engine::SceneObject& root) {
   hold.onClick.Subscribe(pieces, [&status] { status.SetText("TAPPED"); });
 
   RowLabel(panel, "MUSIC", 450);
-  pieces.toggle = &AddToggleSwitch(panel, 450);
+  pieces.toggle = &AddToggleSwitch(panel, InPanel(kControlX, 450, {220, 110}), style::kBad);
 
   RowLabel(panel, "HEALTH", 590);
   engine::UiSlider& health = AddBar(panel, "Health", 590, "ui/bar_fill_health");

@@ -8,9 +8,11 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/ui_art.h"
+#include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "ui/button_that_depresses_contents_when_pressed.h"
+#include "ui/toggle_switch.h"
 
 namespace handhold {
 
@@ -73,6 +75,26 @@ engine::UiText& AddText(engine::SceneObject& parent, const std::string& name,
                         const UiPlacement& placement, const std::string& text, float size,
                         engine::Color colour, engine::HAlign align, bool bold, float outline) {
   return AddLabel(AddRect(parent, name, placement), text, size, colour, align, bold, outline);
+}
+
+ToggleSwitch& AddToggleSwitch(engine::SceneObject& parent, const UiPlacement& placement,
+                              engine::Color offColour) {
+  engine::LayoutRect& track = AddRect(parent, "Toggle", placement);
+  AddPicture(track, "ui/toggle_track", {220, 110});
+  engine::LayoutRect& knob =
+      AddRect(track.GetObject(), "Knob", UiPlacement::At({0, 0.5f}, {55, 3}, {96, 96}));
+  AddPicture(knob, "ui/toggle_knob", {96, 96});
+  track.GetObject().AddComponent<engine::UiButton>().targetGraphic =
+      track.GetObject().GetComponent<engine::UiImage>();
+  auto& toggle = track.GetObject().AddComponent<ToggleSwitch>();
+  toggle.movingPiece = &knob;
+  toggle.movingPieceImage = knob.GetObject().GetComponent<engine::UiImage>();
+  toggle.offPos = 55;
+  toggle.onPos = 165;
+  toggle.offColour = offColour;
+  toggle.onColour = screen_style::kGood;
+  toggle.SetInitialState(false);
+  return toggle;
 }
 
 engine::LayoutRect& AddPanel(engine::SceneObject& parent, const std::string& name,

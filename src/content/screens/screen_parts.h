@@ -19,6 +19,7 @@ class UiText;
 namespace handhold {
 
 class ButtonThatDepressesContentsWhenPressed;
+class ToggleSwitch;
 
 // Where a rectangle sits in its parent (see engine::LayoutRect).
 struct UiPlacement {
@@ -51,6 +52,10 @@ engine::UiText& AddText(engine::SceneObject& parent, const std::string& name,
                         const UiPlacement& placement, const std::string& text, float size,
                         engine::Color colour, engine::HAlign align = engine::HAlign::Centre,
                         bool bold = true, float outline = 0);
+// The menus' on/off switch: a 220 x 110 track whose knob slides to the green end when on, and is
+// tinted `offColour` when off. It starts off.
+ToggleSwitch& AddToggleSwitch(engine::SceneObject& parent, const UiPlacement& placement,
+                              engine::Color offColour);
 // The dark rounded panel behind menus and pop-ups.
 engine::LayoutRect& AddPanel(engine::SceneObject& parent, const std::string& name,
                              const UiPlacement& placement);
