@@ -55,11 +55,22 @@ struct HttpCall {
 };
 
 // A request a handler has read: either answered already (a refusal), or work to run, on a
-// worker thread when it may wait.
+// worker thread when it may wait. Work that answers later (a write, once its commit is known) is
+// started instead of run: it hands its answer to `deliver` exactly once, from any thread.
 struct HttpWork {
+  using Deliver = std::function<void(HttpAnswer)>;
+
+  static HttpWork Answered(HttpAnswer answer) {
+    return {std::move(answer), nullptr, false, nullptr};
+  }
+  static HttpWork Running(std::function<HttpAnswer()> run, bool mayWait) {
+    return {std::nullopt, std::move(run), mayWait, nullptr};
+  }
+
   std::optional<HttpAnswer> answer;
   std::function<HttpAnswer()> run;
   bool mayWait = false;
+  std::function<void(Deliver)> start;
 };
 
 class HttpHandler {

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
+#include <future>
+
 #include "backend/protocol/json_codec.h"
 #include "backend/protocol/json_text.h"
 #include "backend/server/server_metrics.h"
@@ -76,15 +78,30 @@ HttpRouter::HttpRouter(BackendService& service, const std::string& webRoot) : se
         work.answer->endpoint = Row::kPath;
         return work;
       }
-      work.mayWait = Row::kWork == Work::Write || !this->service.AnswersFromMemory(decoded.Value());
-      work.run = [this, call, request = std::move(decoded.Value())] {
-        const auto result =
-            this->service.Handle({TicketOf(call.authorization), call.clientAddress}, request);
+      const auto answerOf = [](const Result<typename Row::Answer>& result) {
         HttpAnswer answer = result.Ok() ? HttpAnswer{200, 0, ToJsonText(result.Value())}
                                         : FailureAnswer(result.Error());
         answer.endpoint = Row::kPath;
         return answer;
       };
+      if constexpr (Row::kWork == Work::Write) {
+        // No thread waits for the commit: the answer is delivered from the writer thread.
+        work.mayWait = !this->service.ChecksWithoutWaiting(decoded.Value());
+        work.start = [this, call, answerOf,
+                      request = std::move(decoded.Value())](HttpWork::Deliver deliver) {
+          this->service.HandleThen(
+              {TicketOf(call.authorization), call.clientAddress}, request,
+              [answerOf, deliver = std::move(deliver)](const Result<typename Row::Answer>& result) {
+                deliver(answerOf(result));
+              });
+        };
+      } else {
+        work.mayWait = !this->service.AnswersFromMemory(decoded.Value());
+        work.run = [this, call, answerOf, request = std::move(decoded.Value())] {
+          return answerOf(
+              this->service.Handle({TicketOf(call.authorization), call.clientAddress}, request));
+        };
+      }
       return work;
     });
   });
@@ -97,31 +114,30 @@ HttpWork HttpRouter::Prepare(const HttpCall& call) const {
   } else if ((call.method == "GET" || call.method == "HEAD") && path == "/v1/health") {
     // A disk read: on a worker, never on a network thread.
     const bool head = call.method == "HEAD";
-    return HttpWork{std::nullopt,
-                    [this, head] {
-                      HttpAnswer answer = Health();
-                      answer.headOnly = head;
-                      return answer;
-                    },
-                    true};
+    return HttpWork::Running(
+        [this, head] {
+          HttpAnswer answer = Health();
+          answer.headOnly = head;
+          return answer;
+        },
+        true);
   }
   // The API's paths keep their answers; every other path belongs to the web folder, if any.
   const bool apiPath = path == "/v1" || path.starts_with("/v1/");
   if (web && !apiPath) {
     if (call.method == "GET" || call.method == "HEAD") {
       // Opening and checking a file may wait for the disk.
-      return HttpWork{std::nullopt, [this, call] { return web->Answer(call); }, true};
+      return HttpWork::Running([this, call] { return web->Answer(call); }, true);
     }
     HttpAnswer refused(405, 0, "The web folder is read with GET and HEAD only.\n");
     refused.contentType = "text/plain; charset=utf-8";
     refused.endpoint = ServerMetrics::kWebEndpoint;
     refused.headers.emplace_back("Allow", "GET, HEAD");
-    return HttpWork{std::move(refused), nullptr, false};
+    return HttpWork::Answered(std::move(refused));
   }
-  return HttpWork{
+  return HttpWork::Answered(
       FailureAnswer(404, Failure(ErrorCode::InvalidRequest,
-                                 fmt::format("There is no endpoint {} {}.", call.method, path))),
-      nullptr, false};
+                                 fmt::format("There is no endpoint {} {}.", call.method, path))));
 }
 
 HttpAnswer HttpRouter::Health() const {
@@ -147,7 +163,12 @@ HttpAnswer HttpRouter::Health() const {
 
 HttpAnswer HttpRouter::Answer(const HttpCall& call) const {
   HttpWork work = Prepare(call);
-  return work.answer ? *work.answer : work.run();
+  if (work.answer) return std::move(*work.answer);
+  if (!work.start) return work.run();
+  std::promise<HttpAnswer> delivered;
+  std::future<HttpAnswer> answer = delivered.get_future();
+  work.start([&delivered](HttpAnswer made) { delivered.set_value(std::move(made)); });
+  return answer.get();
 }
 
 }  // namespace handhold::backend

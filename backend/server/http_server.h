@@ -28,7 +28,7 @@ struct HttpServerOptions {
   // A score carries its climb's replay: up to 256 KiB, a third more as base64.
   std::size_t maxBodyBytes = 384 * 1024;
   std::size_t maxHeaderBytes = 8 * 1024;
-  int threads = 64;        // workers for the service; enough blocked writers to batch commits well
+  int threads = 64;        // workers for what may wait: old boards, ghosts, replays, files
   int networkThreads = 2;  // threads that read and write the connections
   int maxConnections = 20000;
   // From a request's first byte to the end of its header, and from there to the end of its body.

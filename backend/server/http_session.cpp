@@ -145,9 +145,10 @@ void HttpSession::Dispatch(Request request) {
   requestOrigin = std::string(call.origin);
   // Preflights are the server's, not a handler's: they must look the same on every path.
   HttpWork work = call.method == "OPTIONS" && shared.cors.Enabled()
-                      ? HttpWork{shared.cors.Preflight(call), nullptr, false}
+                      ? HttpWork::Answered(shared.cors.Preflight(call))
                       : shared.handler.Prepare(call);
   const bool keepAlive = held->keep_alive();
+  if (work.start) return Start(std::move(work), held, keepAlive);
   if (work.answer || !work.mayWait) {
     // Refusals and reads from memory are answered here, on the network thread: a hand-off to a
     // worker and back would cost more than the work.
@@ -166,6 +167,23 @@ void HttpSession::Dispatch(Request request) {
                   std::string(held->target()), self->requestStarted);
     });
   });
+}
+
+void HttpSession::Start(HttpWork work, std::shared_ptr<Request> held, bool keepAlive) {
+  // Tracked like a worker's answer, so the network threads wait for it when the server stops.
+  auto tracked = net::prefer(stream.get_executor(), net::execution::outstanding_work.tracked);
+  HttpWork::Deliver deliver = [self = shared_from_this(), held, keepAlive,
+                               tracked = std::move(tracked)](HttpAnswer answer) mutable {
+    net::post(tracked, [self, held, answer = std::move(answer), keepAlive]() mutable {
+      self->Write(std::move(answer), keepAlive, std::string(held->method_string()),
+                  std::string(held->target()), self->requestStarted);
+    });
+  };
+  if (!work.mayWait) return work.start(std::move(deliver));
+  net::post(shared.workers,
+            [start = std::move(work.start), deliver = std::move(deliver)]() mutable {
+              start(std::move(deliver));
+            });
 }
 
 template <typename Message>

@@ -33,18 +33,18 @@ HttpWork MetricsPage::Prepare(const HttpCall& call) const {
   const bool head = call.method == "HEAD";
   if ((call.method == "GET" || head) && DecodedPath(call.target) == "/metrics") {
     // The boards' count takes the service's lock and the WAL's size a look at the disk.
-    return HttpWork{std::nullopt,
-                    [this, head] {
-                      HttpAnswer answer(200, 0, Render());
-                      answer.contentType = PrometheusText::kContentType;
-                      answer.headOnly = head;
-                      return answer;
-                    },
-                    true};
+    return HttpWork::Running(
+        [this, head] {
+          HttpAnswer answer(200, 0, Render());
+          answer.contentType = PrometheusText::kContentType;
+          answer.headOnly = head;
+          return answer;
+        },
+        true);
   }
   HttpAnswer missing(404, 0, "Only /metrics is served here.\n");
   missing.contentType = "text/plain; charset=utf-8";
-  return HttpWork{std::move(missing), nullptr, false};
+  return HttpWork::Answered(std::move(missing));
 }
 
 std::string MetricsPage::Render() const {

@@ -323,8 +323,8 @@ bool BackendService::AnswersFromMemory(const LeaderboardAroundPlayerRequest& req
       LeaderboardRequest{request.statisticName, 0, request.maxResults, request.version});
 }
 
-Result<LoginResult> BackendService::LoginWithCustomId(const Caller& caller,
-                                                      const LoginRequest& request) {
+PlannedWrite<LoginResult> BackendService::LoginWithCustomId(const Caller& caller,
+                                                            const LoginRequest& request) {
   if (request.titleId.empty()) return Failure(ErrorCode::InvalidParams, "A title id is required.");
   if (request.titleId != options.titleId) {
     return Failure(ErrorCode::TitleDeleted, "This backend does not serve that game.");
@@ -340,12 +340,16 @@ Result<LoginResult> BackendService::LoginWithCustomId(const Caller& caller,
     return *failure;
   }
   accountLoginLimiter.Release(DigestPrefix(customIdHash));
-  LoginResult result;
-  std::optional<PlayerRow> created;
-  Session session;
-  bool sweepSessions = false;
-  const auto failure = commits->Run(
-      [&](Storage& storage) -> std::optional<BackendFailure> {
+  struct Login {
+    LoginResult result;
+    std::optional<PlayerRow> created;
+    Session session;
+    bool sweepSessions = false;
+  };
+  auto login = std::make_shared<Login>();
+  return PlannedWrite<LoginResult>(
+      [this, login, customIdHash, now, createAccount = request.createAccount,
+       getAccountInfo = request.getAccountInfo](Storage& storage) -> std::optional<BackendFailure> {
         std::optional<PlayerRow> player = storage.FindPlayerByCustomId(customIdHash);
         if (player && player->status == AccountStatus::Banned) {
           return Failure(ErrorCode::AccountBanned, "This account is banned.");
@@ -353,16 +357,16 @@ Result<LoginResult> BackendService::LoginWithCustomId(const Caller& caller,
         if (player && player->status == AccountStatus::Deleted) {
           return Failure(ErrorCode::AccountDeleted, "This account was deleted.");
         }
-        if (!player && !request.createAccount) {
+        if (!player && !createAccount) {
           return Failure(ErrorCode::AccountNotFound, "No account has this custom id.");
         }
         if (!player) {
           std::string publicId = NewPlayerId();
           while (storage.FindPlayerByPublicId(publicId)) publicId = NewPlayerId();
           const std::int64_t id = storage.InsertPlayer(publicId, customIdHash, Millis(now));
-          created = PlayerRow{id, publicId, std::nullopt, AccountStatus::Active};
-          player = created;
-          result.newlyCreated = true;
+          login->created = PlayerRow{id, publicId, std::nullopt, AccountStatus::Active};
+          player = login->created;
+          login->result.newlyCreated = true;
         }
         std::string ticket;
         Digest digest;
@@ -373,26 +377,27 @@ Result<LoginResult> BackendService::LoginWithCustomId(const Caller& caller,
             digest = Sha256(ticket);
           } while (sessions.HasPrefix(digest));
         }
-        session = Session{digest, player->id, Millis(now) + options.ticketLifetime.count()};
-        storage.InsertSession(
-            SessionRow{session.ticketHash, session.playerId, session.expiresAtMillis});
+        login->session = Session{digest, player->id, Millis(now) + options.ticketLifetime.count()};
+        storage.InsertSession(SessionRow{login->session.ticketHash, login->session.playerId,
+                                         login->session.expiresAtMillis});
         if (Millis(now) - lastSessionSweepMillis >= kSessionSweepMillis) {
           storage.DeleteExpiredSessions(Millis(now));
           lastSessionSweepMillis = Millis(now);
-          sweepSessions = true;
+          login->sweepSessions = true;
         }
-        result.playerId = player->publicId;
-        result.sessionTicket = std::move(ticket);
-        if (request.getAccountInfo) result.titleDisplayName = player->displayName;
+        login->result.playerId = player->publicId;
+        login->result.sessionTicket = std::move(ticket);
+        if (getAccountInfo) login->result.titleDisplayName = player->displayName;
         return std::nullopt;
       },
-      [&](Storage&) {
-        if (created) players.Put(created->id, PlayerRecord{created->publicId, std::nullopt});
-        if (sweepSessions) sessions.RemoveExpired(Millis(now));
-        sessions.Put(session);
-      });
-  if (failure) return *failure;
-  return result;
+      [this, login, now](Storage&) {
+        if (login->created) {
+          players.Put(login->created->id, PlayerRecord{login->created->publicId, std::nullopt});
+        }
+        if (login->sweepSessions) sessions.RemoveExpired(Millis(now));
+        sessions.Put(login->session);
+      },
+      [login] { return std::move(login->result); });
 }
 
 Result<ServerTimeResult> BackendService::GetServerTime(const Caller& caller,
@@ -400,7 +405,7 @@ Result<ServerTimeResult> BackendService::GetServerTime(const Caller& caller,
   return ServerTimeResult{caller.now};
 }
 
-Result<UpdateStatisticsResult> BackendService::UpdatePlayerStatistics(
+PlannedWrite<UpdateStatisticsResult> BackendService::UpdatePlayerStatistics(
     const Caller& caller, const UpdateStatisticsRequest& request) {
   if (request.statistics.empty() || request.statistics.size() > kMaxStatisticsPerUpdate) {
     return Failure(ErrorCode::InvalidParams,
@@ -429,36 +434,37 @@ Result<UpdateStatisticsResult> BackendService::UpdatePlayerStatistics(
       return *refused;
     }
   }
-  std::vector<std::pair<Statistic, ScoreRow>> stored;
-  const auto failure = commits->Run(
-      [&](Storage& storage) -> std::optional<BackendFailure> {
+  auto stored = std::make_shared<std::vector<std::pair<Statistic, ScoreRow>>>();
+  const std::int64_t playerId = caller.playerId;
+  const TimePoint now = caller.now;
+  return PlannedWrite<UpdateStatisticsResult>(
+      [this, stored, updates = std::move(updates), track = std::move(track), playerId, version,
+       now](Storage& storage) -> std::optional<BackendFailure> {
         for (const auto& [statistic, value] : updates) {
-          const ScoreRow row{caller.playerId, value, nextSeq++};
-          if (storage.UpsertBetterScore(static_cast<int>(statistic), version, row,
-                                        Millis(caller.now))) {
-            stored.emplace_back(statistic, row);
+          const ScoreRow row{playerId, value, nextSeq++};
+          if (storage.UpsertBetterScore(static_cast<int>(statistic), version, row, Millis(now))) {
+            stored->emplace_back(statistic, row);
           }
           // A verified climb may become the day's ghost.
           if (!track.empty()) {
             storage.UpsertBetterGhost(static_cast<int>(statistic), version,
-                                      {caller.playerId, value, track});
+                                      {playerId, value, track});
           }
         }
         return std::nullopt;
       },
-      [&](Storage& storage) {
-        for (const auto& [statistic, row] : stored) {
-          BoardForWrite({statistic, false, version}, storage, caller.now)
+      [this, stored, version, now](Storage& storage) {
+        for (const auto& [statistic, row] : *stored) {
+          BoardForWrite({statistic, false, version}, storage, now)
               .Set(row.playerId, row.value, row.seq);
           if (!HasWeeklyBoard(statistic)) continue;
           OrderStatisticIndex& week =
-              BoardForWrite({statistic, true, WeekStartDay(version)}, storage, caller.now);
+              BoardForWrite({statistic, true, WeekStartDay(version)}, storage, now);
           const auto best = week.Find(row.playerId);
           if (!best || row.value > best->value) week.Set(row.playerId, row.value, row.seq);
         }
-      });
-  if (failure) return *failure;
-  return UpdateStatisticsResult{};
+      },
+      [] { return UpdateStatisticsResult{}; });
 }
 
 Result<LeaderboardResult> BackendService::GetLeaderboard(const Caller& caller,
@@ -512,29 +518,29 @@ Result<LeaderboardResult> BackendService::GetLeaderboardAroundPlayer(
                    });
 }
 
-Result<UpdateDisplayNameResult> BackendService::UpdateUserTitleDisplayName(
+PlannedWrite<UpdateDisplayNameResult> BackendService::UpdateUserTitleDisplayName(
     const Caller& caller, const UpdateDisplayNameRequest& request) {
-  const Result<NormalisedDisplayName> normalised = NormaliseDisplayName(request.displayName);
+  Result<NormalisedDisplayName> normalised = NormaliseDisplayName(request.displayName);
   if (!normalised.Ok()) return normalised.Error();
-  const NormalisedDisplayName& name = normalised.Value();
-  const auto failure = commits->Run(
-      [&](Storage& storage) -> std::optional<BackendFailure> {
-        const auto owner = storage.FindPlayerByNameKey(name.key);
-        if (owner && *owner != caller.playerId) {
+  auto name = std::make_shared<const NormalisedDisplayName>(std::move(normalised.Value()));
+  const std::int64_t playerId = caller.playerId;
+  return PlannedWrite<UpdateDisplayNameResult>(
+      [name, playerId](Storage& storage) -> std::optional<BackendFailure> {
+        const auto owner = storage.FindPlayerByNameKey(name->key);
+        if (owner && *owner != playerId) {
           return Failure(
               ErrorCode::DisplayNameNotAvailable,
-              fmt::format("The name \"{}\" is already taken; choose another.", name.name));
+              fmt::format("The name \"{}\" is already taken; choose another.", name->name));
         }
-        storage.SetDisplayName(caller.playerId, name.name, name.key);
+        storage.SetDisplayName(playerId, name->name, name->key);
         return std::nullopt;
       },
-      [&](Storage&) {
-        if (PlayerRecord* player = players.FindMutable(caller.playerId)) {
-          player->displayName = name.name;
+      [this, name, playerId](Storage&) {
+        if (PlayerRecord* player = players.FindMutable(playerId)) {
+          player->displayName = name->name;
         }
-      });
-  if (failure) return *failure;
-  return UpdateDisplayNameResult{name.name};
+      },
+      [name] { return UpdateDisplayNameResult{name->name}; });
 }
 
 nlohmann::json BackendService::Summary(const BoardKey& key, std::int64_t playerId, TimePoint now,

@@ -22,6 +22,7 @@
 #include "backend/service/board_set.h"
 #include "backend/service/caller.h"
 #include "backend/service/clock.h"
+#include "backend/service/planned_write.h"
 #include "backend/service/player_directory.h"
 #include "backend/service/rate_limiter.h"
 #include "backend/service/service_options.h"
@@ -30,7 +31,6 @@
 
 namespace handhold::backend {
 
-class CommitQueue;
 class Storage;
 
 // An empty result for requests that only succeed or fail.
@@ -50,6 +50,11 @@ class BackendService {
   // names, then the endpoint's method. Defined with the endpoint table (endpoint_table.h).
   template <typename Request>
   auto Handle(const RequestOrigin& origin, const Request& request);
+  // The same for a caller that must not wait: `reply` gets the answer, on this thread for a read
+  // or a refusal, and on the writer thread once a write's commit is known (so it must not wait
+  // either).
+  template <typename Request, typename Reply>
+  void HandleThen(const RequestOrigin& origin, const Request& request, Reply reply);
 
   // Whether a read is answered from memory, without loading a board from storage (a board of an
   // old day may take a second to load, which must not hold a network thread).
@@ -61,16 +66,24 @@ class BackendService {
   bool AnswersFromMemory(const Request&) const {
     return true;  // the server time, and the summaries, whose boards are always kept
   }
+  // Whether a write's checks before its commit run without waiting: a score's climb is re-run
+  // first when scores are verified.
+  bool ChecksWithoutWaiting(const UpdateStatisticsRequest&) const { return !options.verifier; }
+  template <typename Request>
+  bool ChecksWithoutWaiting(const Request&) const {
+    return true;
+  }
 
-  // The endpoints' work for an admitted caller; reach them through Handle.
-  Result<LoginResult> LoginWithCustomId(const Caller& caller, const LoginRequest& request);
+  // The endpoints' work for an admitted caller; reach them through Handle. Writes return their
+  // plan, which Handle commits.
+  PlannedWrite<LoginResult> LoginWithCustomId(const Caller& caller, const LoginRequest& request);
   Result<ServerTimeResult> GetServerTime(const Caller& caller, const ServerTimeRequest& request);
-  Result<UpdateStatisticsResult> UpdatePlayerStatistics(const Caller& caller,
-                                                        const UpdateStatisticsRequest& request);
+  PlannedWrite<UpdateStatisticsResult> UpdatePlayerStatistics(
+      const Caller& caller, const UpdateStatisticsRequest& request);
   Result<LeaderboardResult> GetLeaderboard(const Caller& caller, const LeaderboardRequest& request);
   Result<LeaderboardResult> GetLeaderboardAroundPlayer(
       const Caller& caller, const LeaderboardAroundPlayerRequest& request);
-  Result<UpdateDisplayNameResult> UpdateUserTitleDisplayName(
+  PlannedWrite<UpdateDisplayNameResult> UpdateUserTitleDisplayName(
       const Caller& caller, const UpdateDisplayNameRequest& request);
   Result<ExecuteFunctionResult> ExecuteFunction(const Caller& caller,
                                                 const ExecuteFunctionRequest& request);

@@ -27,19 +27,29 @@ CommitQueue::~CommitQueue() {
   Stop();
 }
 
-std::optional<BackendFailure> CommitQueue::Run(Prepare prepare, Apply apply) {
-  Job job{std::move(prepare), std::move(apply), {}, std::nullopt};
-  std::future<std::optional<BackendFailure>> done = job.done.get_future();
+void CommitQueue::Submit(Prepare prepare, Apply apply, Done done) {
+  std::optional<BackendFailure> refused;
   {
     std::lock_guard lock(mutex);
-    if (stopping) return Failure(ErrorCode::ServiceUnavailable, "The backend is stopping.");
-    if (pending.size() >= maxPending) {
-      return Failure(ErrorCode::Overloaded, "The backend is overloaded; try again shortly.");
+    if (stopping) {
+      refused = Failure(ErrorCode::ServiceUnavailable, "The backend is stopping.");
+    } else if (pending.size() >= maxPending) {
+      refused = Failure(ErrorCode::Overloaded, "The backend is overloaded; try again shortly.");
+    } else {
+      pending.push_back(Job{std::move(prepare), std::move(apply), std::move(done), std::nullopt});
+      depth.store(pending.size(), std::memory_order_relaxed);
     }
-    pending.push_back(&job);
-    depth.store(pending.size(), std::memory_order_relaxed);
   }
+  if (refused) return done(std::move(refused));
   wake.notify_one();
+}
+
+std::optional<BackendFailure> CommitQueue::Run(Prepare prepare, Apply apply) {
+  std::promise<std::optional<BackendFailure>> outcome;
+  std::future<std::optional<BackendFailure>> done = outcome.get_future();
+  Submit(std::move(prepare), std::move(apply), [&outcome](std::optional<BackendFailure> failure) {
+    outcome.set_value(std::move(failure));
+  });
   return done.get();
 }
 
@@ -53,29 +63,36 @@ void CommitQueue::Stop() {
 }
 
 void CommitQueue::WriterLoop() {
-  std::deque<Job*> batch;
+  std::vector<Job> batch;
   for (;;) {
     {
       std::unique_lock lock(mutex);
       wake.wait(lock, [&] { return stopping || !pending.empty(); });
       if (pending.empty()) return;  // stopping and drained
       while (!pending.empty() && batch.size() < maxBatch) {
-        batch.push_back(pending.front());
+        batch.push_back(std::move(pending.front()));
         pending.pop_front();
       }
       depth.store(pending.size(), std::memory_order_relaxed);
     }
     batchSizes.Observe(static_cast<double>(batch.size()));
     CommitBatch(batch);
-    for (Job* job : batch) job->done.set_value(job->failure);
+    for (Job& job : batch) {
+      try {
+        job.done(std::move(job.failure));
+      } catch (const std::exception& error) {
+        // Only a failure to hand the outcome on (out of memory) gets here; the write stands.
+        spdlog::error("backend could not report a commit: {}", error.what());
+      }
+    }
     batch.clear();
   }
 }
 
-void CommitQueue::CommitBatch(std::deque<Job*>& batch) {
+void CommitQueue::CommitBatch(std::vector<Job>& batch) {
   auto failAll = [&](const BackendFailure& failure) {
-    for (Job* job : batch) {
-      if (!job->failure) job->failure = failure;
+    for (Job& job : batch) {
+      if (!job.failure) job.failure = failure;
     }
   };
   try {
@@ -85,7 +102,7 @@ void CommitQueue::CommitBatch(std::deque<Job*>& batch) {
     return;
   }
   try {
-    for (Job* job : batch) job->failure = job->prepare(storage);
+    for (Job& job : batch) job.failure = job.prepare(storage);
     storage.Commit();
   } catch (const StorageError& error) {
     try {
@@ -93,14 +110,14 @@ void CommitQueue::CommitBatch(std::deque<Job*>& batch) {
     } catch (const StorageError&) {
       // SQLite may already have rolled back on an I/O error; nothing is left to undo.
     }
-    for (Job* job : batch) job->failure = StorageFailure(error);
+    for (Job& job : batch) job.failure = StorageFailure(error);
     return;
   }
   std::unique_lock lock(stateLock);
-  for (Job* job : batch) {
-    if (job->failure || !job->apply) continue;
+  for (Job& job : batch) {
+    if (job.failure || !job.apply) continue;
     try {
-      job->apply(storage);
+      job.apply(storage);
     } catch (const StorageError& error) {
       // The write is durable; only a board that had to be loaded failed. It reloads on next use.
       spdlog::error("backend could not update a board after a commit: {}", error.what());

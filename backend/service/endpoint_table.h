@@ -8,9 +8,12 @@
 #include <algorithm>
 #include <cstddef>
 #include <exception>
+#include <memory>
+#include <optional>
 #include <string_view>
 #include <tuple>
 #include <type_traits>
+#include <utility>
 #include <variant>
 
 #include "backend/service/backend_service.h"
@@ -28,15 +31,23 @@ struct EndpointPath {
 template <typename Method>
 struct EndpointMethod;
 
+// Where a request's work may run: a read answered from memory runs where it arrived (the HTTP
+// server's network thread); a write is a plan whose commit the service waits for or answers from.
+enum class Work { Read, Write };
+
 template <typename Req, typename Ans>
 struct EndpointMethod<Result<Ans> (BackendService::*)(const Caller&, const Req&)> {
   using Request = Req;
   using Answer = Ans;
+  static constexpr Work kWork = Work::Read;
 };
 
-// Where a request's work may run: a write waits for its commit, so it goes to a worker thread; a
-// read answered from memory runs where it arrived (the HTTP server's network thread).
-enum class Work { Read, Write };
+template <typename Req, typename Ans>
+struct EndpointMethod<PlannedWrite<Ans> (BackendService::*)(const Caller&, const Req&)> {
+  using Request = Req;
+  using Answer = Ans;
+  static constexpr Work kWork = Work::Write;
+};
 
 template <EndpointPath Path, auto Method, RateClass Rate, Work Kind>
 struct Endpoint {
@@ -46,6 +57,8 @@ struct Endpoint {
   static constexpr auto kMethod = Method;
   static constexpr RateClass kRate = Rate;
   static constexpr Work kWork = Kind;
+  static_assert(Kind == EndpointMethod<decltype(Method)>::kWork,
+                "a write endpoint's method returns its plan, a read's its answer");
 };
 
 template <typename... Rows>
@@ -97,9 +110,51 @@ auto BackendService::Handle(const RequestOrigin& origin, const Request& request)
   Admission admission(*this);
   if (auto failure = Admit(origin, Row::kRate, admission)) return Answer(*failure);
   try {
-    return (this->*Row::kMethod)(admission.caller, request);
+    if constexpr (Row::kWork == Work::Write) {
+      PlannedWrite<typename Row::Answer> plan = (this->*Row::kMethod)(admission.caller, request);
+      if (plan.settled) return std::move(*plan.settled);
+      if (auto failure = commits->Run(std::move(plan.prepare), std::move(plan.apply))) {
+        return Answer(std::move(*failure));
+      }
+      return Answer(plan.answer());
+    } else {
+      return (this->*Row::kMethod)(admission.caller, request);
+    }
   } catch (const std::exception& error) {
     return Answer(FailureOf(error));
+  }
+}
+
+template <typename Request, typename Reply>
+void BackendService::HandleThen(const RequestOrigin& origin, const Request& request, Reply reply) {
+  using Row = EndpointFor<Request>;
+  using Answer = Result<typename Row::Answer>;
+  if constexpr (Row::kWork == Work::Read) {
+    reply(Handle(origin, request));
+  } else {
+    // Held until the commit is known: the in-flight count and concurrency slots stay taken.
+    auto admission = std::make_shared<Admission>(*this);
+    if (auto failure = Admit(origin, Row::kRate, *admission)) return reply(Answer(*failure));
+    std::optional<PlannedWrite<typename Row::Answer>> plan;
+    try {
+      plan.emplace((this->*Row::kMethod)(admission->caller, request));
+    } catch (const std::exception& error) {
+      return reply(Answer(FailureOf(error)));
+    }
+    if (plan->settled) return reply(std::move(*plan->settled));
+    commits->Submit(std::move(plan->prepare), std::move(plan->apply),
+                    [admission = std::move(admission), answer = std::move(plan->answer),
+                     reply = std::move(reply)](std::optional<BackendFailure> failure) mutable {
+                      std::optional<Answer> result;
+                      try {
+                        result.emplace(failure ? Answer(std::move(*failure)) : Answer(answer()));
+                      } catch (const std::exception& error) {
+                        result.emplace(FailureOf(error));
+                      }
+                      // Given back before the client hears, so its next request is not refused.
+                      admission.reset();
+                      reply(std::move(*result));
+                    });
   }
 }
 
