@@ -55,7 +55,8 @@ BackendService::BackendService(ServiceOptions serviceOptions, std::shared_ptr<co
       clock(std::move(clock)),
       writerStorage(std::make_unique<Storage>(options.databasePath, options.busyTimeoutMillis)),
       readerStorage(std::make_unique<Storage>(options.databasePath, options.busyTimeoutMillis)),
-      checkpointStorage(std::make_unique<Storage>(options.databasePath, options.busyTimeoutMillis)),
+      checkpointer(
+          std::make_unique<WalCheckpointer>(options.databasePath, options.busyTimeoutMillis)),
       accountLimiter(
           RateLimits{options.rateWindow, options.maxRequestsPerWindow,
                      options.maxStatisticUpdatesPerWindow, options.maxConcurrentRequestsPerAccount},
@@ -69,12 +70,15 @@ BackendService::BackendService(ServiceOptions serviceOptions, std::shared_ptr<co
                           "account") {
   RekeyDisplayNames(*writerStorage);
   LoadFromStorage();
-  // Checkpoints normally run off the commit path (the watcher's); the bound is the backstop
-  // for writes that come faster than those can finish.
+  // Checkpoints run off the commit path, asked for once the WAL holds an eighth of its bound; the
+  // bound is the backstop for writes that come faster than those can finish.
   writerStorage->DisableAutoCheckpoint();
-  writerStorage->Database().BoundWal(options.maxWalBytes);
-  commits = std::make_unique<CommitQueue>(*writerStorage, stateLock, options.maxPendingWrites,
-                                          options.maxWritesPerCommit);
+  writerStorage->Database().BoundWal(options.maxWalBytes, options.maxWalBytes / 8,
+                                     [this] { checkpointer->Request(); });
+  writerStorage->CommitWithoutSync();
+  commits = std::make_unique<CommitQueue>(
+      *writerStorage, stateLock, options.maxPendingWrites, options.maxWritesPerCommit,
+      [wal = writerStorage->Database().WalPath()] { SyncWalFile(wal); });
   watcher = std::thread([this] { WatchOperatorChanges(); });
 }
 
@@ -88,6 +92,7 @@ void BackendService::Shutdown() {
   { std::lock_guard lock(watcherMutex); }
   watcherWake.notify_all();
   if (watcher.joinable()) watcher.join();
+  checkpointer->Stop();
 }
 
 void BackendService::RekeyDisplayNames(Storage& storage) {
@@ -688,8 +693,8 @@ void BackendService::WatchOperatorChanges() {
         if (version == seenVersion) continue;
         seenVersion = version;
       }
-      // Checkpoints run here on a connection of their own, off the commit path.
-      checkpointStorage->Checkpoint();
+      // What a quiet spell left in the WAL is copied back too.
+      checkpointer->Request();
       // Read and applied as a write job, so this cannot overtake a change made in-process: what
       // was committed before is in the read, what comes after is applied after.
       bool disabled = false;

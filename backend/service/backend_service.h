@@ -28,6 +28,7 @@
 #include "backend/service/service_options.h"
 #include "backend/service/session_table.h"
 #include "backend/storage/account_status.h"
+#include "backend/storage/wal_checkpointer.h"
 
 namespace handhold::backend {
 
@@ -157,7 +158,7 @@ class BackendService {
   std::unique_ptr<Storage> writerStorage;  // used only by the commit queue's thread
   std::unique_ptr<Storage> readerStorage;  // board loads and the operator watch
   std::mutex readerStorageMutex;
-  std::unique_ptr<Storage> checkpointStorage;  // watcher thread only
+  std::unique_ptr<WalCheckpointer> checkpointer;
 
   mutable std::shared_mutex stateLock;
   PlayerDirectory players;

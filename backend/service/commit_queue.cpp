@@ -16,12 +16,14 @@ BackendFailure StorageFailure(const StorageError& error) {
 }
 
 CommitQueue::CommitQueue(Storage& storage, std::shared_mutex& stateLock, int maxPending,
-                         int maxBatch)
+                         int maxBatch, Sync sync)
     : storage(storage),
       stateLock(stateLock),
       maxPending(static_cast<std::size_t>(std::max(1, maxPending))),
       maxBatch(static_cast<std::size_t>(std::max(1, maxBatch))),
-      writer([this] { WriterLoop(); }) {}
+      sync(std::move(sync)),
+      writer([this] { WriterLoop(); }),
+      syncer([this] { SyncLoop(); }) {}
 
 CommitQueue::~CommitQueue() {
   Stop();
@@ -33,6 +35,8 @@ void CommitQueue::Submit(Prepare prepare, Apply apply, Done done) {
     std::lock_guard lock(mutex);
     if (stopping) {
       refused = Failure(ErrorCode::ServiceUnavailable, "The backend is stopping.");
+    } else if (diskFailure) {
+      refused = diskFailure;
     } else if (pending.size() >= maxPending) {
       refused = Failure(ErrorCode::Overloaded, "The backend is overloaded; try again shortly.");
     } else {
@@ -41,7 +45,7 @@ void CommitQueue::Submit(Prepare prepare, Apply apply, Done done) {
     }
   }
   if (refused) return done(std::move(refused));
-  wake.notify_one();
+  writerWake.notify_one();
 }
 
 std::optional<BackendFailure> CommitQueue::Run(Prepare prepare, Apply apply) {
@@ -58,34 +62,72 @@ void CommitQueue::Stop() {
     std::lock_guard lock(mutex);
     stopping = true;
   }
-  wake.notify_one();
+  writerWake.notify_one();
   if (writer.joinable()) writer.join();
+  syncWake.notify_one();
+  if (syncer.joinable()) syncer.join();
 }
 
 void CommitQueue::WriterLoop() {
-  std::vector<Job> batch;
+  std::unique_lock lock(mutex);
+  const auto durableFirst = [&] {
+    return !unsynced.empty() && (unsynced.front().number <= syncedBatches || diskFailure);
+  };
   for (;;) {
-    {
-      std::unique_lock lock(mutex);
-      wake.wait(lock, [&] { return stopping || !pending.empty(); });
-      if (pending.empty()) return;  // stopping and drained
-      while (!pending.empty() && batch.size() < maxBatch) {
-        batch.push_back(std::move(pending.front()));
-        pending.pop_front();
-      }
-      depth.store(pending.size(), std::memory_order_relaxed);
+    writerWake.wait(
+        lock, [&] { return durableFirst() || !pending.empty() || (stopping && unsynced.empty()); });
+    // Batches the disk holds are finished first: their writers have waited longest.
+    if (durableFirst()) {
+      Committed batch = std::move(unsynced.front());
+      unsynced.pop_front();
+      const bool durable = batch.number <= syncedBatches;
+      const std::optional<BackendFailure> failure = diskFailure;
+      lock.unlock();
+      Finish(batch.jobs, durable ? std::nullopt : failure);
+      lock.lock();
+      continue;
     }
+    if (pending.empty()) return;  // stopping, and every batch is finished
+    std::vector<Job> batch;
+    while (!pending.empty() && batch.size() < maxBatch) {
+      batch.push_back(std::move(pending.front()));
+      pending.pop_front();
+    }
+    depth.store(pending.size(), std::memory_order_relaxed);
+    lock.unlock();
     batchSizes.Observe(static_cast<double>(batch.size()));
     CommitBatch(batch);
-    for (Job& job : batch) {
-      try {
-        job.done(std::move(job.failure));
-      } catch (const std::exception& error) {
-        // Only a failure to hand the outcome on (out of memory) gets here; the write stands.
-        spdlog::error("backend could not report a commit: {}", error.what());
-      }
+    lock.lock();
+    unsynced.push_back(Committed{std::move(batch), ++committedBatches});
+    syncWake.notify_one();
+  }
+}
+
+void CommitQueue::SyncLoop() {
+  std::unique_lock lock(mutex);
+  const auto finished = [&] { return stopping && pending.empty() && unsynced.empty(); };
+  for (;;) {
+    syncWake.wait(lock,
+                  [&] { return (committedBatches > syncedBatches && !diskFailure) || finished(); });
+    if (committedBatches == syncedBatches || diskFailure) return;  // finished
+    const std::uint64_t covered = committedBatches;
+    lock.unlock();
+    std::optional<BackendFailure> failure;
+    try {
+      sync();
+    } catch (const StorageError& error) {
+      // What the disk kept is unknown from here on: no later write may be acknowledged.
+      spdlog::critical("backend could not make its writes durable, refusing writes: {}",
+                       error.what());
+      failure = Failure(ErrorCode::DownstreamServiceUnavailable, "The backend's storage failed.");
     }
-    batch.clear();
+    lock.lock();
+    if (failure) {
+      diskFailure = std::move(failure);
+    } else {
+      syncedBatches = covered;
+    }
+    writerWake.notify_one();
   }
 }
 
@@ -111,16 +153,32 @@ void CommitQueue::CommitBatch(std::vector<Job>& batch) {
       // SQLite may already have rolled back on an I/O error; nothing is left to undo.
     }
     for (Job& job : batch) job.failure = StorageFailure(error);
-    return;
   }
-  std::unique_lock lock(stateLock);
+}
+
+void CommitQueue::Finish(std::vector<Job>& batch, const std::optional<BackendFailure>& lost) {
+  if (lost) {
+    for (Job& job : batch) {
+      if (!job.failure) job.failure = lost;
+    }
+  } else {
+    std::unique_lock lock(stateLock);
+    for (Job& job : batch) {
+      if (job.failure || !job.apply) continue;
+      try {
+        job.apply(storage);
+      } catch (const StorageError& error) {
+        // The write is durable; only a board that had to be loaded failed. It reloads on next use.
+        spdlog::error("backend could not update a board after a commit: {}", error.what());
+      }
+    }
+  }
   for (Job& job : batch) {
-    if (job.failure || !job.apply) continue;
     try {
-      job.apply(storage);
-    } catch (const StorageError& error) {
-      // The write is durable; only a board that had to be loaded failed. It reloads on next use.
-      spdlog::error("backend could not update a board after a commit: {}", error.what());
+      job.done(std::move(job.failure));
+    } catch (const std::exception& error) {
+      // Only a failure to hand the outcome on (out of memory) gets here; the write stands.
+      spdlog::error("backend could not report a commit: {}", error.what());
     }
   }
 }

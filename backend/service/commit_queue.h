@@ -1,13 +1,18 @@
 // Group commit: writes from many requests wait here and one writer thread commits them together in
-// one durable transaction, so throughput is not bounded by one fsync per write. A write is
-// acknowledged only after its transaction is on disk; its in-memory effect is applied after the
-// commit, under the service's exclusive lock, so readers never see an unacknowledged value.
-// A write may be waited for (Run), or told from the writer thread once it is done (Submit), so a
-// server need not hold a thread per write in flight.
+// one transaction, so throughput is not bounded by one fsync per write. A write is acknowledged
+// only once its transaction is on disk; its in-memory effect is applied then, under the service's
+// exclusive lock, so readers never see an unacknowledged value.
+//
+// Commits and syncs are pipelined: the writer commits a batch into the WAL without waiting for the
+// disk and goes on with the next, while a sync thread makes the WAL durable; each sync covers
+// every batch committed before it began, so the batches grow with the load instead of waiting in
+// line for one sync each. A write may be waited for (Run), or told from the writer thread once it
+// is done (Submit), so a server need not hold a thread per write in flight.
 #pragma once
 
 #include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <future>
@@ -29,21 +34,25 @@ class CommitQueue {
   // Runs inside the transaction; returns a failure for a refused write, which must not have
   // written anything. A StorageError thrown here rolls back the whole batch.
   using Prepare = std::function<std::optional<BackendFailure>(Storage&)>;
-  // Runs after the commit, with the state lock held exclusively.
+  // Runs once the commit is durable, with the state lock held exclusively.
   using Apply = std::function<void(Storage&)>;
   // Told the outcome: nothing for a committed write, else why it was refused or failed.
   using Done = std::function<void(std::optional<BackendFailure>)>;
+  // Makes every transaction committed so far durable (the storage commits without syncing);
+  // throws StorageError when the disk fails.
+  using Sync = std::function<void()>;
 
-  CommitQueue(Storage& storage, std::shared_mutex& stateLock, int maxPending, int maxBatch);
+  CommitQueue(Storage& storage, std::shared_mutex& stateLock, int maxPending, int maxBatch,
+              Sync sync);
   ~CommitQueue();
 
-  // Queues a write; `done` runs on the writer thread once it is committed or refused, after the
-  // state lock is released, so it must not wait. When the queue is full (Overloaded) or stopping
-  // (ServiceUnavailable), `done` runs at once on the calling thread.
+  // Queues a write; `done` runs on the writer thread once it is durable or refused, after the
+  // state lock is released, so it must not wait. When the queue is full (Overloaded), stopping
+  // (ServiceUnavailable) or its disk has failed, `done` runs at once on the calling thread.
   void Submit(Prepare prepare, Apply apply, Done done);
   // Submits a write and waits for its outcome.
   std::optional<BackendFailure> Run(Prepare prepare, Apply apply);
-  // Commits what is queued, then ends the writer thread.
+  // Commits what is queued, then ends the writer and sync threads.
   void Stop();
 
   // Writes waiting for the writer thread, and how many each commit took; read without a lock.
@@ -57,21 +66,37 @@ class CommitQueue {
     Done done;
     std::optional<BackendFailure> failure;
   };
+  // A batch committed (or rolled back) and waiting for the sync that covers it.
+  struct Committed {
+    std::vector<Job> jobs;
+    std::uint64_t number = 0;
+  };
 
   void WriterLoop();
+  void SyncLoop();
   void CommitBatch(std::vector<Job>& batch);
+  // Applies a durable batch and tells its writes, or fails them with `lost` when the sync that
+  // should have covered them failed; on the writer thread, without the queue lock.
+  void Finish(std::vector<Job>& batch, const std::optional<BackendFailure>& lost);
 
   Storage& storage;
   std::shared_mutex& stateLock;
   const std::size_t maxPending;
   const std::size_t maxBatch;
+  const Sync sync;
   std::mutex mutex;
-  std::condition_variable wake;
+  std::condition_variable writerWake;
+  std::condition_variable syncWake;
   std::deque<Job> pending;
+  std::deque<Committed> unsynced;  // in commit order
+  std::uint64_t committedBatches = 0;
+  std::uint64_t syncedBatches = 0;            // every batch numbered up to this one is durable
+  std::optional<BackendFailure> diskFailure;  // set for good by a failed sync
   bool stopping = false;
   std::atomic<std::size_t> depth{0};
   AtomicHistogram batchSizes{1, 2, 4, 8, 16, 32, 64, 128, 256, 512, 1024};
   std::thread writer;
+  std::thread syncer;
 };
 
 // The code a storage failure is answered with: busy (another process holds the database) is a

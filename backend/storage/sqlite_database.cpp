@@ -4,6 +4,12 @@
 
 #include <fmt/format.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
 namespace handhold::backend {
 
 bool StorageError::IsBusy() const {
@@ -130,28 +136,65 @@ SqliteDatabase::SqliteDatabase(const std::string& path, int flags) {
 
 struct WalBound {
   int maxFrames;
+  int askFrames;
+  std::function<void()> ask;
+  int nextAsk = askFrames;
+  int lastFrames = 0;
 };
 
 namespace {
 
-// Runs after each commit on the committing connection: past the bound, a TRUNCATE checkpoint
-// copies the WAL into the database and empties it. It waits for readers (busy timeout) and holds
-// off other writers, so it succeeds however fast commits come; if readers outlast the timeout it
-// is tried again after the next commit.
-int CheckpointPastBound(void* bound, sqlite3* db, const char* name, int frames) {
-  if (frames >= static_cast<WalBound*>(bound)->maxFrames) {
-    sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+// Runs after each commit on the committing connection: past the bound, a RESTART checkpoint
+// copies the WAL into the database and makes the next commit write it from its start. It waits
+// for readers (busy timeout) and holds off other writers, so it succeeds however fast commits
+// come; if readers outlast the timeout it is tried again after the next commit. The file keeps
+// its size (the size limit trims what one batch wrote past the bound): emptying it would give its
+// blocks back to the disk only for the next commits to grow it again, which costs them time.
+int CheckpointPastBound(void* context, sqlite3* db, const char* name, int frames) {
+  auto& bound = *static_cast<WalBound*>(context);
+  if (frames >= bound.maxFrames) {
+    sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_RESTART, nullptr, nullptr);
+  } else if (bound.ask) {
+    // Once per stretch of askFrames: a checkpoint asked for after every commit would spend a
+    // core copying a handful of pages and syncing the database each time.
+    if (frames < bound.lastFrames) bound.nextAsk = bound.askFrames;  // the WAL restarted
+    bound.lastFrames = frames;
+    if (frames >= bound.nextAsk) {
+      bound.nextAsk = frames + bound.askFrames;
+      bound.ask();
+    }
   }
   return SQLITE_OK;
 }
 
 }  // namespace
 
-void SqliteDatabase::BoundWal(std::int64_t maxBytes) {
+void SqliteDatabase::BoundWal(std::int64_t maxBytes, std::int64_t askBytes,
+                              std::function<void()> ask) {
   const std::int64_t pageSize = std::max<std::int64_t>(512, QueryInt("PRAGMA page_size"));
-  walBound = std::make_unique<WalBound>(
-      WalBound{static_cast<int>(std::max<std::int64_t>(1, maxBytes / pageSize))});
+  const auto frames = [&](std::int64_t bytes) {
+    return static_cast<int>(std::max<std::int64_t>(1, bytes / pageSize));
+  };
+  walBound =
+      std::make_unique<WalBound>(WalBound{frames(maxBytes), frames(askBytes), std::move(ask)});
+  Execute(fmt::format("PRAGMA journal_size_limit = {}", std::max<std::int64_t>(0, maxBytes)));
   sqlite3_wal_hook(db, &CheckpointPastBound, walBound.get());
+}
+
+std::string SqliteDatabase::WalPath() const {
+  const char* wal = sqlite3_filename_wal(sqlite3_db_filename(db, "main"));
+  return wal ? wal : "";
+}
+
+void SyncWalFile(const std::string& walPath) {
+  const int descriptor = ::open(walPath.c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0 || ::fdatasync(descriptor) != 0) {
+    const int error = errno;
+    if (descriptor >= 0) ::close(descriptor);
+    throw StorageError(SQLITE_IOERR,
+                       fmt::format("cannot sync the WAL {}: {}", walPath, std::strerror(error)));
+  }
+  ::close(descriptor);
 }
 
 SqliteDatabase::~SqliteDatabase() {

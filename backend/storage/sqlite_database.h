@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -71,8 +72,13 @@ class SqliteDatabase {
   int Changes() const;
   void SetBusyTimeout(int milliseconds);
   // Keeps the WAL near `maxBytes`: after a commit that leaves it larger, this connection empties
-  // it with a blocking checkpoint.
-  void BoundWal(std::int64_t maxBytes);
+  // it with a blocking checkpoint. After a commit that leaves it past `askBytes`, `ask` runs
+  // (on this connection's thread, so it must be quick): a checkpoint elsewhere keeps the WAL from
+  // reaching the bound.
+  void BoundWal(std::int64_t maxBytes, std::int64_t askBytes = 0,
+                std::function<void()> ask = nullptr);
+  // The file SQLite keeps this database's WAL in.
+  std::string WalPath() const;
 
  private:
   SqliteDatabase(const std::string& path, int flags);
@@ -82,5 +88,9 @@ class SqliteDatabase {
 };
 
 [[noreturn]] void ThrowSqlite(sqlite3* db, int code);
+
+// Flushes a WAL file to disk (fdatasync), from any thread: every commit written to it before is
+// durable afterwards. Throws StorageError when the disk refuses.
+void SyncWalFile(const std::string& walPath);
 
 }  // namespace handhold::backend

@@ -253,6 +253,11 @@ void Storage::DisableAutoCheckpoint() {
   db.Execute("PRAGMA wal_autocheckpoint = 0");
 }
 
+void Storage::CommitWithoutSync() {
+  // NORMAL in WAL mode still syncs around checkpoints, so the database file stays whole.
+  db.Execute("PRAGMA synchronous = NORMAL");
+}
+
 void Storage::Checkpoint() {
   db.Execute("PRAGMA wal_checkpoint(PASSIVE)");
 }

@@ -1,7 +1,7 @@
-// The backend's durable state in one SQLite database (WAL, synchronous=FULL): accounts, session
-// digests, each player's best value per statistic and day, and title settings. Typed operations
-// only; every statement is prepared once with bound parameters. One Storage is one connection and
-// is used by one thread at a time.
+// The backend's durable state in one SQLite database (WAL, synchronous=FULL unless the caller syncs
+// its commits): accounts, session digests, each player's best value per statistic and day, and
+// title settings. Typed operations only; every statement is prepared once with bound parameters.
+// One Storage is one connection and is used by one thread at a time.
 #pragma once
 
 #include <cstdint>
@@ -92,6 +92,9 @@ class Storage {
 
   // The writer leaves checkpoints to another connection, so no commit waits for one.
   void DisableAutoCheckpoint();
+  // Commits on this connection no longer wait for the disk; whoever acknowledges them first makes
+  // them durable with SyncWalFile(Database().WalPath()).
+  void CommitWithoutSync();
   // Copies committed WAL frames into the database without blocking writers.
   void Checkpoint();
 
