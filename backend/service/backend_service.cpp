@@ -275,10 +275,14 @@ auto BackendService::ReadBoard(const BoardKey& key, TimePoint now, Read&& read) 
   return read(board);
 }
 
-OrderStatisticIndex& BackendService::BoardForWrite(const BoardKey& key, Storage& storage,
-                                                   TimePoint now) {
+OrderStatisticIndex& BackendService::BoardForWrite(const BoardKey& key, TimePoint now) {
   if (OrderStatisticIndex* board = boards.FindMutable(key)) return *board;
-  return boards.InsertIfAbsent(key, LoadBoard(storage, key), PinnedBoards(now),
+  OrderStatisticIndex loaded;
+  {
+    std::lock_guard storageLock(readerStorageMutex);
+    loaded = LoadBoard(*readerStorage, key);
+  }
+  return boards.InsertIfAbsent(key, std::move(loaded), PinnedBoards(now),
                                static_cast<std::size_t>(options.maxResidentBoards),
                                static_cast<std::size_t>(options.maxResidentOldEntries));
 }
@@ -395,7 +399,7 @@ PlannedWrite<LoginResult> BackendService::LoginWithCustomId(const Caller& caller
         if (getAccountInfo) login->result.titleDisplayName = player->displayName;
         return std::nullopt;
       },
-      [this, login, now](Storage&) {
+      [this, login, now] {
         if (login->created) {
           players.Put(login->created->id, PlayerRecord{login->created->publicId, std::nullopt});
         }
@@ -458,13 +462,11 @@ PlannedWrite<UpdateStatisticsResult> BackendService::UpdatePlayerStatistics(
         }
         return std::nullopt;
       },
-      [this, stored, version, now](Storage& storage) {
+      [this, stored, version, now] {
         for (const auto& [statistic, row] : *stored) {
-          BoardForWrite({statistic, false, version}, storage, now)
-              .Set(row.playerId, row.value, row.seq);
+          BoardForWrite({statistic, false, version}, now).Set(row.playerId, row.value, row.seq);
           if (!HasWeeklyBoard(statistic)) continue;
-          OrderStatisticIndex& week =
-              BoardForWrite({statistic, true, WeekStartDay(version)}, storage, now);
+          OrderStatisticIndex& week = BoardForWrite({statistic, true, WeekStartDay(version)}, now);
           const auto best = week.Find(row.playerId);
           if (!best || row.value > best->value) week.Set(row.playerId, row.value, row.seq);
         }
@@ -540,7 +542,7 @@ PlannedWrite<UpdateDisplayNameResult> BackendService::UpdateUserTitleDisplayName
         storage.SetDisplayName(playerId, name->name, name->key);
         return std::nullopt;
       },
-      [this, name, playerId](Storage&) {
+      [this, name, playerId] {
         if (PlayerRecord* player = players.FindMutable(playerId)) {
           player->displayName = name->name;
         }
@@ -650,7 +652,7 @@ Result<Done> BackendService::SetAccountStatus(const std::string& playerId, Accou
           id = *found;
           return std::nullopt;
         },
-        [&](Storage&) { ApplyStatusChange(id, status); });
+        [&] { ApplyStatusChange(id, status); });
     if (failure) return *failure;
   } catch (const StorageError& error) {
     return StorageFailure(error);
@@ -664,7 +666,7 @@ Result<Done> BackendService::SetRequestsDisabled(bool disabled) {
         storage.SetSetting(kRequestsDisabledSetting, disabled ? 1 : 0);
         return std::nullopt;
       },
-      [&](Storage&) { requestsDisabled = disabled; });
+      [&] { requestsDisabled = disabled; });
   if (failure) return *failure;
   return Done{};
 }
@@ -708,7 +710,7 @@ void BackendService::WatchOperatorChanges() {
                 });
             return std::nullopt;
           },
-          [&](Storage&) {
+          [&] {
             requestsDisabled = disabled;
             for (const auto& [id, status, seq] : changes) {
               ApplyStatusChange(id, status);

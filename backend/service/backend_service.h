@@ -139,7 +139,8 @@ class BackendService {
   // Runs `read` on a board with the shared lock held, building it from storage first if needed.
   template <typename Read>
   auto ReadBoard(const BoardKey& key, TimePoint now, Read&& read);
-  OrderStatisticIndex& BoardForWrite(const BoardKey& key, Storage& storage, TimePoint now);
+  // The board a durable write changes, loaded first if it is not in memory; state lock held.
+  OrderStatisticIndex& BoardForWrite(const BoardKey& key, TimePoint now);
   std::vector<BoardKey> PinnedBoards(TimePoint now) const;
 
   Result<int> ResolveVersion(const std::optional<int>& requested, TimePoint now) const;

@@ -22,8 +22,9 @@ CommitQueue::CommitQueue(Storage& storage, std::shared_mutex& stateLock, int max
       maxPending(static_cast<std::size_t>(std::max(1, maxPending))),
       maxBatch(static_cast<std::size_t>(std::max(1, maxBatch))),
       sync(std::move(sync)),
-      writer([this] { WriterLoop(); }),
-      syncer([this] { SyncLoop(); }) {}
+      writer([this] { WriterLoop(); }) {
+  for (int i = 0; i < 2; ++i) syncers.emplace_back([this] { SyncLoop(); });
+}
 
 CommitQueue::~CommitQueue() {
   Stop();
@@ -64,53 +65,53 @@ void CommitQueue::Stop() {
   }
   writerWake.notify_one();
   if (writer.joinable()) writer.join();
-  syncWake.notify_one();
-  if (syncer.joinable()) syncer.join();
+  for (std::thread& syncer : syncers) {
+    if (syncer.joinable()) syncer.join();
+  }
 }
 
 void CommitQueue::WriterLoop() {
   std::unique_lock lock(mutex);
-  const auto durableFirst = [&] {
-    return !unsynced.empty() && (unsynced.front().number <= syncedBatches || diskFailure);
-  };
   for (;;) {
-    writerWake.wait(
-        lock, [&] { return durableFirst() || !pending.empty() || (stopping && unsynced.empty()); });
-    // Batches the disk holds are finished first: their writers have waited longest.
-    if (durableFirst()) {
-      Committed batch = std::move(unsynced.front());
-      unsynced.pop_front();
-      const bool durable = batch.number <= syncedBatches;
-      const std::optional<BackendFailure> failure = diskFailure;
-      lock.unlock();
-      Finish(batch.jobs, durable ? std::nullopt : failure);
-      lock.lock();
-      continue;
-    }
-    if (pending.empty()) return;  // stopping, and every batch is finished
+    writerWake.wait(lock, [&] { return stopping || !pending.empty(); });
+    if (pending.empty()) break;  // stopping, and everything queued is committed
     std::vector<Job> batch;
     while (!pending.empty() && batch.size() < maxBatch) {
       batch.push_back(std::move(pending.front()));
       pending.pop_front();
     }
     depth.store(pending.size(), std::memory_order_relaxed);
+    const std::optional<BackendFailure> failure = diskFailure;
     lock.unlock();
-    batchSizes.Observe(static_cast<double>(batch.size()));
-    CommitBatch(batch);
+    if (failure) {
+      // Nothing written now could be acknowledged.
+      for (Job& job : batch) job.failure = failure;
+    } else {
+      batchSizes.Observe(static_cast<double>(batch.size()));
+      CommitBatch(batch);
+    }
     lock.lock();
     unsynced.push_back(Committed{std::move(batch), ++committedBatches});
     syncWake.notify_one();
   }
+  writerEnded = true;
+  syncWake.notify_all();
 }
 
 void CommitQueue::SyncLoop() {
   std::unique_lock lock(mutex);
-  const auto finished = [&] { return stopping && pending.empty() && unsynced.empty(); };
   for (;;) {
-    syncWake.wait(lock,
-                  [&] { return (committedBatches > syncedBatches && !diskFailure) || finished(); });
-    if (committedBatches == syncedBatches || diskFailure) return;  // finished
+    syncWake.wait(lock, [&] {
+      return (committedBatches > syncStarted && !diskFailure) ||
+             (diskFailure && !unsynced.empty() && !finishing) || (writerEnded && unsynced.empty());
+    });
+    if (diskFailure || committedBatches == syncStarted) {
+      if (writerEnded && unsynced.empty()) return;
+      FinishDurable(lock);  // fails what no sync can make durable any more
+      continue;
+    }
     const std::uint64_t covered = committedBatches;
+    syncStarted = covered;
     lock.unlock();
     std::optional<BackendFailure> failure;
     try {
@@ -123,12 +124,30 @@ void CommitQueue::SyncLoop() {
     }
     lock.lock();
     if (failure) {
-      diskFailure = std::move(failure);
+      if (!diskFailure) diskFailure = std::move(failure);
     } else {
-      syncedBatches = covered;
+      // A sync that began later may have ended first; it covered this one's batches too.
+      syncedBatches = std::max(syncedBatches, covered);
     }
-    writerWake.notify_one();
+    FinishDurable(lock);
+    // Another thread may be needed: the writer committed more, or this was the last batch.
+    syncWake.notify_all();
   }
+}
+
+void CommitQueue::FinishDurable(std::unique_lock<std::mutex>& lock) {
+  if (finishing) return;  // the thread at it picks these up before it stops
+  finishing = true;
+  while (!unsynced.empty() && (unsynced.front().number <= syncedBatches || diskFailure)) {
+    Committed batch = std::move(unsynced.front());
+    unsynced.pop_front();
+    std::optional<BackendFailure> lost;
+    if (batch.number > syncedBatches) lost = diskFailure;
+    lock.unlock();
+    Finish(batch.jobs, lost);
+    lock.lock();
+  }
+  finishing = false;
 }
 
 void CommitQueue::CommitBatch(std::vector<Job>& batch) {
@@ -166,7 +185,7 @@ void CommitQueue::Finish(std::vector<Job>& batch, const std::optional<BackendFai
     for (Job& job : batch) {
       if (job.failure || !job.apply) continue;
       try {
-        job.apply(storage);
+        job.apply();
       } catch (const StorageError& error) {
         // The write is durable; only a board that had to be loaded failed. It reloads on next use.
         spdlog::error("backend could not update a board after a commit: {}", error.what());
