@@ -6,7 +6,9 @@
 # nearest thing to what the backend promises. Usage (release build):
 #   bench/backend/redis_compare.sh build/release /tmp/handhold-bench-1m.sqlite3
 # SERVER_CORES (default 0,1) run the servers, CLIENT_CORES (default 2-5) the load; DURATION
-# (default 10s) and CONNECTIONS (default 64) shape each run. Everything stops by itself.
+# (default 10s) and CONNECTIONS (default 64) shape each run. Both servers stay up and are measured
+# in turn, ROUNDS times (default 3), and the medians are reported: a shared machine's disk and
+# cores change speed from one minute to the next. Everything stops by itself.
 set -euo pipefail
 build=${1:?path to the release build folder}
 database=${2:?path to the seeded database}
@@ -14,6 +16,7 @@ server_cores=${SERVER_CORES:-0,1}
 client_cores=${CLIENT_CORES:-2-5}
 duration=${DURATION:-10s}
 connections=${CONNECTIONS:-64}
+rounds=${ROUNDS:-3}
 seconds=${duration%s}
 here=$(cd "$(dirname "$0")" && pwd)
 "$here/seed_database.sh" "$build" "$database"
@@ -31,7 +34,7 @@ free_port() { python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",
 
 # --- handhold-backend -------------------------------------------------------------------------
 taskset -c "$server_cores" "$build/backend/handhold-backend" --listen 127.0.0.1:0 --db "$database" \
-  --threads 128 --network-threads 2 --requests-per-minute 0 --updates-per-minute 0 \
+  --network-threads 2 --requests-per-minute 0 --updates-per-minute 0 \
   --concurrent-per-account 0 --logins-per-minute 0 --address-requests-per-minute 0 \
   --address-concurrent 0 --address-logins-per-minute 0 --log-level warn >"$work/out" 2>&1 &
 server_pid=$!
@@ -60,23 +63,16 @@ run_wrk() {  # lua-script path [threads]
     tee -a "$work/wrk.log" | wrk_figures
 }
 top_ticket=$(ticket_of 0)
+around_ticket=$(ticket_of 999999)
 # A short run first, so the measured ones do not pay for the first touches of the board's pages.
 TICKET=$top_ticket taskset -c "$client_cores" wrk -t4 -c"$connections" -d3s \
   -s "$here/wrk_top_page.lua" "$url/v1/leaderboard" >/dev/null
-ours_top=$(TICKET=$top_ticket run_wrk "$here/wrk_top_page.lua" /v1/leaderboard)
-ours_around=$(TICKET=$(ticket_of 999999) run_wrk "$here/wrk_around_player.lua" \
-  /v1/leaderboard/around-player)
 tickets=""
 offset=$((RANDOM % 5000))
 for i in $(seq 0 $((connections - 1))); do
   player=$((500000 + offset + i * 7000))
   tickets="$tickets $(ticket_of "$player"):$((-(1000 + player / 2)))"
 done
-ours_write=$(TICKETS="$tickets" run_wrk "$here/wrk_update.lua" /v1/statistics/update "$connections")
-server_rss=$(ps -o rss= -p "$server_pid")
-kill "$server_pid"
-wait "$server_pid" 2>/dev/null || true
-server_pid=""
 
 # --- Redis --------------------------------------------------------------------------------------
 redis_port=$(free_port)
@@ -99,22 +95,40 @@ rows = list(csv.reader(sys.stdin))
 row = rows[-1]
 print(float(row[1]), float(row[6]))'
 }
-redis_top=$(run_redis ZREVRANGE board 0 9 WITHSCORES)
 around_script="local r = redis.call('ZREVRANK', KEYS[1], ARGV[1]) local s = math.max(r - 3, 0) \
 return redis.call('ZREVRANGE', KEYS[1], s, s + 6, 'WITHSCORES')"
-redis_around=$(run_redis EVAL "$around_script" 1 board p999999)
-redis_write=$(run_redis ZINCRBY board 1 p__rand_int__)
 
-report() {  # name ours redis
+# --- the rounds: each kind of request on one server, then at once on the other -----------------
+for _ in $(seq "$rounds"); do
+  echo "$(TICKET=$top_ticket run_wrk "$here/wrk_top_page.lua" /v1/leaderboard)" >>"$work/ours_top"
+  run_redis ZREVRANGE board 0 9 WITHSCORES >>"$work/redis_top"
+  echo "$(TICKET=$around_ticket run_wrk "$here/wrk_around_player.lua" \
+    /v1/leaderboard/around-player)" >>"$work/ours_around"
+  run_redis EVAL "$around_script" 1 board p999999 >>"$work/redis_around"
+  echo "$(TICKETS="$tickets" run_wrk "$here/wrk_update.lua" /v1/statistics/update \
+    "$connections")" >>"$work/ours_write"
+  run_redis ZINCRBY board 1 p__rand_int__ >>"$work/redis_write"
+done
+server_rss=$(ps -o rss= -p "$server_pid")
+
+report() {  # name ours-file redis-file: medians of the rounds
   python3 -c '
-import sys
-name, ours, theirs = sys.argv[1], sys.argv[2].split(), sys.argv[3].split()
-print(f"{name:<22} handhold {float(ours[0]):>9.0f}/s p99 {float(ours[1]):6.2f} ms | "
-      f"redis {float(theirs[0]):>9.0f}/s p99 {float(theirs[1]):6.2f} ms | "
-      f"ratio {float(ours[0]) / float(theirs[0]):.2f}x")' "$1" "$2" "$3"
+import statistics, sys
+def figures(path):
+    rows = [line.split() for line in open(path) if line.strip()]
+    return ([float(r[0]) for r in rows], [float(r[1]) for r in rows])
+name = sys.argv[1]
+ours, ours_p99 = figures(sys.argv[2])
+theirs, theirs_p99 = figures(sys.argv[3])
+ratios = " ".join(f"{a / b:.2f}" for a, b in zip(ours, theirs))
+print(f"{name:<22} handhold {statistics.median(ours):>9.0f}/s p99 {statistics.median(ours_p99):6.2f} ms | "
+      f"redis {statistics.median(theirs):>9.0f}/s p99 {statistics.median(theirs_p99):6.2f} ms | "
+      f"ratio {statistics.median(ours) / statistics.median(theirs):.2f}x (rounds: {ratios})")' \
+    "$1" "$work/$2" "$work/$3"
 }
-echo "== $connections connections, servers on cores $server_cores, load on $client_cores, $duration each"
-report "top-10 reads" "$ours_top" "$redis_top"
-report "around-player (7)" "$ours_around" "$redis_around"
-report "durable writes" "$ours_write" "$redis_write"
+echo "== $connections connections, servers on cores $server_cores, load on $client_cores," \
+  "$duration each, medians of $rounds rounds"
+report "top-10 reads" ours_top redis_top
+report "around-player (7)" ours_around redis_around
+report "durable writes" ours_write redis_write
 echo "handhold-backend resident memory after the runs: $((server_rss / 1024)) MiB"
