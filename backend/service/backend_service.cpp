@@ -75,10 +75,12 @@ BackendService::BackendService(ServiceOptions serviceOptions, std::shared_ptr<co
   writerStorage->DisableAutoCheckpoint();
   writerStorage->Database().BoundWal(options.maxWalBytes, options.maxWalBytes / 8,
                                      [this] { checkpointer->Request(); });
-  writerStorage->CommitWithoutSync();
-  commits = std::make_unique<CommitQueue>(
-      *writerStorage, stateLock, options.maxPendingWrites, options.maxWritesPerCommit,
-      [wal = writerStorage->Database().WalPath()] { SyncWalFile(wal); });
+  CommitQueue::Sync sync = [] {};  // each commit syncs itself
+  if (writerStorage->CommitWithoutSync()) {
+    sync = [wal = writerStorage->Database().WalPath()] { SyncWalFile(wal); };
+  }
+  commits = std::make_unique<CommitQueue>(*writerStorage, stateLock, options.maxPendingWrites,
+                                          options.maxWritesPerCommit, std::move(sync));
   watcher = std::thread([this] { WatchOperatorChanges(); });
 }
 

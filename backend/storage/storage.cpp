@@ -253,9 +253,13 @@ void Storage::DisableAutoCheckpoint() {
   db.Execute("PRAGMA wal_autocheckpoint = 0");
 }
 
-void Storage::CommitWithoutSync() {
+bool Storage::CommitWithoutSync() {
+  // Only a WAL can be synced apart from its commits; a file system without one keeps FULL.
+  Statement mode = db.Prepare("PRAGMA journal_mode");
+  if (!mode.Step() || mode.Text(0) != "wal") return false;
   // NORMAL in WAL mode still syncs around checkpoints, so the database file stays whole.
   db.Execute("PRAGMA synchronous = NORMAL");
+  return true;
 }
 
 void Storage::Checkpoint() {

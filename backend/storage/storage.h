@@ -93,8 +93,9 @@ class Storage {
   // The writer leaves checkpoints to another connection, so no commit waits for one.
   void DisableAutoCheckpoint();
   // Commits on this connection no longer wait for the disk; whoever acknowledges them first makes
-  // them durable with SyncWalFile(Database().WalPath()).
-  void CommitWithoutSync();
+  // them durable with SyncWalFile(Database().WalPath()). False (commits still sync) when the
+  // database is not in WAL mode.
+  bool CommitWithoutSync();
   // Copies committed WAL frames into the database without blocking writers.
   void Checkpoint();
 
