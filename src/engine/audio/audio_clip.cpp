@@ -3,6 +3,8 @@
 #include <SDL_mixer.h>
 #include <spdlog/spdlog.h>
 
+#include <string>
+
 #include "engine/audio/audio_device.h"
 #include "engine/audio/wav_encoder.h"
 
@@ -76,6 +78,10 @@ Mix_Music* AudioClip::Music() {
   // The song's decoder may read from the stream while playing, so it reads our own bytes, which
   // live as long as the clip.
   const std::vector<std::uint8_t>& song = recording.empty() ? midi : recording;
+  if (recording.empty()) {
+    const std::string problem = AudioDevice::MidiProblemToTell();
+    if (!problem.empty()) spdlog::warn("audio: {}; songs without a recording stay silent", problem);
+  }
   music = Mix_LoadMUSType_RW(SDL_RWFromConstMem(song.data(), static_cast<int>(song.size())),
                              recording.empty() ? MUS_MID : MUS_OGG, 1);
   if (!music) {

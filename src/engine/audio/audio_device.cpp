@@ -2,10 +2,12 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
 #include <atomic>
 #include <filesystem>
+#include <string>
 
 #include "engine/audio/voice_table.h"
 
@@ -13,6 +15,10 @@ namespace engine {
 namespace {
 
 std::atomic<bool> failureLogged{false};
+// Why a song kept as MIDI cannot play, told when the first one is loaded: a build whose songs are
+// all recorded (the browser's) never needs the MIDI player, and must not be warned about it.
+std::string midiProblem;
+std::atomic<bool> midiProblemTold{false};
 
 void LogFailureOnce(const char* what) {
   if (!failureLogged.exchange(true)) {
@@ -33,14 +39,16 @@ AudioDevice::AudioDevice(const AudioDeviceSettings& settings) {
     ownsSubsystem = true;
   }
   // The soundfont must be set before any MIDI is loaded; FluidSynth reads it per song.
+  midiProblem.clear();
+  midiProblemTold = false;
   if (std::filesystem::exists(settings.soundFont)) {
     Mix_SetSoundFonts(settings.soundFont.c_str());
   } else {
-    spdlog::warn("audio: soundfont {} is missing; install timgm6mb-soundfont (scripts/setup)",
-                 settings.soundFont);
+    midiProblem = fmt::format("soundfont {} is missing; install timgm6mb-soundfont (scripts/setup)",
+                              settings.soundFont);
   }
   if ((Mix_Init(MIX_INIT_MID) & MIX_INIT_MID) == 0) {
-    spdlog::warn("audio: no MIDI player in SDL_mixer ({}); music stays silent", Mix_GetError());
+    midiProblem = fmt::format("no MIDI player in SDL_mixer ({})", Mix_GetError());
   }
   if (Mix_OpenAudio(settings.frequency, AUDIO_S16SYS, settings.outputChannels,
                     settings.chunkSize) != 0) {
@@ -61,6 +69,10 @@ AudioDevice::~AudioDevice() {
   }
   if (mixerStarted) Mix_Quit();
   if (ownsSubsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+std::string AudioDevice::MidiProblemToTell() {
+  return midiProblemTold.exchange(true) ? std::string() : midiProblem;
 }
 
 bool AudioDevice::Available() {

@@ -29,6 +29,9 @@ class AudioDevice {
 
   // Whether any device is open right now (clips load and sources play only then).
   static bool Available();
+  // Why songs kept as MIDI cannot play (no soundfont, no MIDI player), the first time it is
+  // asked after the device opened; empty when they can, and on every later ask.
+  static std::string MidiProblemToTell();
 
  private:
   bool open = false;
