@@ -3,8 +3,6 @@
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
-#include <future>
-
 #include "backend/protocol/json_codec.h"
 #include "backend/protocol/json_text.h"
 #include "backend/server/server_metrics.h"
@@ -159,16 +157,6 @@ HttpAnswer HttpRouter::Health() const {
   answer.endpoint = "/v1/health";
   answer.headers.emplace_back("Cache-Control", "no-store");
   return answer;
-}
-
-HttpAnswer HttpRouter::Answer(const HttpCall& call) const {
-  HttpWork work = Prepare(call);
-  if (work.answer) return std::move(*work.answer);
-  if (!work.start) return work.run();
-  std::promise<HttpAnswer> delivered;
-  std::future<HttpAnswer> answer = delivered.get_future();
-  work.start([&delivered](HttpAnswer made) { delivered.set_value(std::move(made)); });
-  return answer.get();
 }
 
 }  // namespace handhold::backend

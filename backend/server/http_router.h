@@ -25,8 +25,6 @@ class HttpRouter : public HttpHandler {
 
   // Reads the body and finds the endpoint; the work it returns refers to `call`'s text.
   HttpWork Prepare(const HttpCall& call) const override;
-  // Prepare and run in one go.
-  HttpAnswer Answer(const HttpCall& call) const;
 
   // A failure as the protocol answers it (the status follows the code).
   static HttpAnswer FailureAnswer(const BackendFailure& failure);

@@ -148,29 +148,22 @@ void HttpSession::Dispatch(Request request) {
                       ? HttpWork::Answered(shared.cors.Preflight(call))
                       : shared.handler.Prepare(call);
   const bool keepAlive = held->keep_alive();
-  if (work.start) return Start(std::move(work), held, keepAlive);
-  if (work.answer || !work.mayWait) {
-    // Refusals and reads from memory are answered here, on the network thread: a hand-off to a
-    // worker and back would cost more than the work.
-    HttpAnswer answer = work.answer ? std::move(*work.answer) : work.run();
-    return Write(std::move(answer), keepAlive, std::string(call.method), std::string(call.target),
-                 requestStarted);
+  if (!work.start) {
+    if (work.answer || !work.mayWait) {
+      // Refusals and reads from memory are answered here, on the network thread: a hand-off to a
+      // worker and back would cost more than the work.
+      HttpAnswer answer = work.answer ? std::move(*work.answer) : work.run();
+      return Write(std::move(answer), keepAlive, std::string(call.method), std::string(call.target),
+                   requestStarted);
+    }
+    work.start = [run = std::move(work.run)](HttpWork::Deliver deliver) { deliver(run()); };
   }
-  // Held until the answer is back on the connection's thread, so the network threads wait for
-  // it when the server stops.
-  auto tracked = net::prefer(stream.get_executor(), net::execution::outstanding_work.tracked);
-  net::post(shared.workers, [self = shared_from_this(), held, run = std::move(work.run), keepAlive,
-                             tracked = std::move(tracked)]() mutable {
-    HttpAnswer answer = run();
-    net::post(tracked, [self, held, answer = std::move(answer), keepAlive]() mutable {
-      self->Write(std::move(answer), keepAlive, std::string(held->method_string()),
-                  std::string(held->target()), self->requestStarted);
-    });
-  });
+  Start(std::move(work), held, keepAlive);
 }
 
 void HttpSession::Start(HttpWork work, std::shared_ptr<Request> held, bool keepAlive) {
-  // Tracked like a worker's answer, so the network threads wait for it when the server stops.
+  // Held until the answer is back on the connection's thread, so the network threads wait for it
+  // when the server stops.
   auto tracked = net::prefer(stream.get_executor(), net::execution::outstanding_work.tracked);
   HttpWork::Deliver deliver = [self = shared_from_this(), held, keepAlive,
                                tracked = std::move(tracked)](HttpAnswer answer) mutable {

@@ -61,7 +61,7 @@ class HttpSession : public std::enable_shared_from_this<HttpSession> {
   void ReadBody();
   void OnBody(boost::beast::error_code error);
   void Dispatch(Request request);
-  // Starts work that answers later, on a worker when it may wait; the answer comes back here.
+  // Starts work that answers later (on a worker when it may wait); the answer comes back here.
   void Start(HttpWork work, std::shared_ptr<Request> held, bool keepAlive);
   void Write(HttpAnswer answer, bool keepAlive, std::string method, std::string target,
              std::chrono::steady_clock::time_point started);

@@ -264,27 +264,24 @@ auto BackendService::ReadBoard(const BoardKey& key, TimePoint now, Read&& read) 
     std::shared_lock lock(stateLock);
     if (const OrderStatisticIndex* board = boards.Find(key)) return read(*board);
   }
-  OrderStatisticIndex loaded;
-  {
-    std::lock_guard storageLock(readerStorageMutex);
-    loaded = LoadBoard(*readerStorage, key);
-  }
+  OrderStatisticIndex loaded = LoadStoredBoard(key);
   std::unique_lock lock(stateLock);
-  const OrderStatisticIndex& board =
-      boards.InsertIfAbsent(key, std::move(loaded), PinnedBoards(now),
-                            static_cast<std::size_t>(options.maxResidentBoards),
-                            static_cast<std::size_t>(options.maxResidentOldEntries));
-  return read(board);
+  return read(KeepBoard(key, std::move(loaded), now));
 }
 
 OrderStatisticIndex& BackendService::BoardForWrite(const BoardKey& key, TimePoint now) {
   if (OrderStatisticIndex* board = boards.FindMutable(key)) return *board;
-  OrderStatisticIndex loaded;
-  {
-    std::lock_guard storageLock(readerStorageMutex);
-    loaded = LoadBoard(*readerStorage, key);
-  }
-  return boards.InsertIfAbsent(key, std::move(loaded), PinnedBoards(now),
+  return KeepBoard(key, LoadStoredBoard(key), now);
+}
+
+OrderStatisticIndex BackendService::LoadStoredBoard(const BoardKey& key) {
+  std::lock_guard storageLock(readerStorageMutex);
+  return LoadBoard(*readerStorage, key);
+}
+
+OrderStatisticIndex& BackendService::KeepBoard(const BoardKey& key, OrderStatisticIndex board,
+                                               TimePoint now) {
+  return boards.InsertIfAbsent(key, std::move(board), PinnedBoards(now),
                                static_cast<std::size_t>(options.maxResidentBoards),
                                static_cast<std::size_t>(options.maxResidentOldEntries));
 }

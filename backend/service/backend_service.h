@@ -141,6 +141,10 @@ class BackendService {
   auto ReadBoard(const BoardKey& key, TimePoint now, Read&& read);
   // The board a durable write changes, loaded first if it is not in memory; state lock held.
   OrderStatisticIndex& BoardForWrite(const BoardKey& key, TimePoint now);
+  // A board as storage holds it, read on the reader connection.
+  OrderStatisticIndex LoadStoredBoard(const BoardKey& key);
+  // Puts a loaded board in memory (evicting old ones past the limits); state lock held.
+  OrderStatisticIndex& KeepBoard(const BoardKey& key, OrderStatisticIndex board, TimePoint now);
   std::vector<BoardKey> PinnedBoards(TimePoint now) const;
 
   Result<int> ResolveVersion(const std::optional<int>& requested, TimePoint now) const;

@@ -6,6 +6,14 @@
 
 namespace handhold::backend {
 
+namespace {
+
+// The second sync starts while the first still waits for the disk, so the batches committed
+// meanwhile need not wait for it to end.
+constexpr int kSyncThreads = 2;
+
+}  // namespace
+
 BackendFailure StorageFailure(const StorageError& error) {
   if (error.IsBusy()) {
     return Failure(ErrorCode::ConcurrentEditError,
@@ -23,7 +31,7 @@ CommitQueue::CommitQueue(Storage& storage, std::shared_mutex& stateLock, int max
       maxBatch(static_cast<std::size_t>(std::max(1, maxBatch))),
       sync(std::move(sync)),
       writer([this] { WriterLoop(); }) {
-  for (int i = 0; i < 2; ++i) syncers.emplace_back([this] { SyncLoop(); });
+  for (int i = 0; i < kSyncThreads; ++i) syncers.emplace_back([this] { SyncLoop(); });
 }
 
 CommitQueue::~CommitQueue() {

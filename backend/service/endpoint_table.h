@@ -1,13 +1,13 @@
 // The backend's endpoints, listed once: each row names the URL path, the service method (whose
-// signature gives the request and answer types), the limits the request counts against and
-// whether its work may wait for a commit. The
-// HTTP server routes by it, both client transports send by it, and every request enters the
-// service through Handle, which applies the row's limits.
+// signature gives the request and answer types, and whether it is a write) and the limits the
+// request counts against. The HTTP server routes by it, both client transports send by it, and
+// every request enters the service through Handle, which applies the row's limits.
 #pragma once
 
 #include <algorithm>
 #include <cstddef>
 #include <exception>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -49,16 +49,15 @@ struct EndpointMethod<PlannedWrite<Ans> (BackendService::*)(const Caller&, const
   static constexpr Work kWork = Work::Write;
 };
 
-template <EndpointPath Path, auto Method, RateClass Rate, Work Kind>
+template <EndpointPath Path, auto Method, RateClass Rate>
 struct Endpoint {
   using Request = typename EndpointMethod<decltype(Method)>::Request;
   using Answer = typename EndpointMethod<decltype(Method)>::Answer;
   static constexpr std::string_view kPath = Path.View();
   static constexpr auto kMethod = Method;
   static constexpr RateClass kRate = Rate;
-  static constexpr Work kWork = Kind;
-  static_assert(Kind == EndpointMethod<decltype(Method)>::kWork,
-                "a write endpoint's method returns its plan, a read's its answer");
+  // A write endpoint's method returns its plan, a read's its answer.
+  static constexpr Work kWork = EndpointMethod<decltype(Method)>::kWork;
 };
 
 template <typename... Rows>
@@ -86,17 +85,16 @@ struct EndpointList {
 };
 
 using Endpoints = EndpointList<
-    Endpoint<"/v1/login", &BackendService::LoginWithCustomId, RateClass::Login, Work::Write>,
-    Endpoint<"/v1/time", &BackendService::GetServerTime, RateClass::Request, Work::Read>,
+    Endpoint<"/v1/login", &BackendService::LoginWithCustomId, RateClass::Login>,
+    Endpoint<"/v1/time", &BackendService::GetServerTime, RateClass::Request>,
     Endpoint<"/v1/statistics/update", &BackendService::UpdatePlayerStatistics,
-             RateClass::StatisticUpdate, Work::Write>,
-    Endpoint<"/v1/leaderboard", &BackendService::GetLeaderboard, RateClass::Request, Work::Read>,
+             RateClass::StatisticUpdate>,
+    Endpoint<"/v1/leaderboard", &BackendService::GetLeaderboard, RateClass::Request>,
     Endpoint<"/v1/leaderboard/around-player", &BackendService::GetLeaderboardAroundPlayer,
-             RateClass::Request, Work::Read>,
-    Endpoint<"/v1/display-name", &BackendService::UpdateUserTitleDisplayName, RateClass::Request,
-             Work::Write>,
-    Endpoint<"/v1/function", &BackendService::ExecuteFunction, RateClass::Request, Work::Read>,
-    Endpoint<"/v1/ghost", &BackendService::GetGhost, RateClass::Request, Work::Read>>;
+             RateClass::Request>,
+    Endpoint<"/v1/display-name", &BackendService::UpdateUserTitleDisplayName, RateClass::Request>,
+    Endpoint<"/v1/function", &BackendService::ExecuteFunction, RateClass::Request>,
+    Endpoint<"/v1/ghost", &BackendService::GetGhost, RateClass::Request>>;
 
 template <typename Request>
 using EndpointFor = Endpoints::For<Request>;
@@ -107,21 +105,20 @@ template <typename Request>
 auto BackendService::Handle(const RequestOrigin& origin, const Request& request) {
   using Row = EndpointFor<Request>;
   using Answer = Result<typename Row::Answer>;
-  Admission admission(*this);
-  if (auto failure = Admit(origin, Row::kRate, admission)) return Answer(*failure);
-  try {
-    if constexpr (Row::kWork == Work::Write) {
-      PlannedWrite<typename Row::Answer> plan = (this->*Row::kMethod)(admission.caller, request);
-      if (plan.settled) return std::move(*plan.settled);
-      if (auto failure = commits->Run(std::move(plan.prepare), std::move(plan.apply))) {
-        return Answer(std::move(*failure));
-      }
-      return Answer(plan.answer());
-    } else {
+  if constexpr (Row::kWork == Work::Write) {
+    // A write is HandleThen's, waited for.
+    std::promise<Answer> answered;
+    std::future<Answer> answer = answered.get_future();
+    HandleThen(origin, request, [&answered](Answer made) { answered.set_value(std::move(made)); });
+    return answer.get();
+  } else {
+    Admission admission(*this);
+    if (auto failure = Admit(origin, Row::kRate, admission)) return Answer(*failure);
+    try {
       return (this->*Row::kMethod)(admission.caller, request);
+    } catch (const std::exception& error) {
+      return Answer(FailureOf(error));
     }
-  } catch (const std::exception& error) {
-    return Answer(FailureOf(error));
   }
 }
 

@@ -59,6 +59,25 @@ struct SpawnAttributes {
   posix_spawnattr_t attributes;
 };
 
+// Starts the verifier with `flag` (none when empty), reading from `input` and writing to
+// `output` (each left as the server's when -1). Returns 0 and sets `child`, or posix_spawn's
+// error number.
+int SpawnVerifier(const std::string& executable, const std::string& flag, int input, int output,
+                  pid_t& child) {
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  if (input >= 0) posix_spawn_file_actions_adddup2(&actions, input, STDIN_FILENO);
+  if (output >= 0) posix_spawn_file_actions_adddup2(&actions, output, STDOUT_FILENO);
+  std::string path = executable;
+  std::string argument = flag;
+  char* argv[] = {path.data(), flag.empty() ? nullptr : argument.data(), nullptr};
+  const SpawnAttributes attributes;
+  const int failed =
+      ::posix_spawn(&child, path.c_str(), &actions, &attributes.attributes, argv, environ);
+  posix_spawn_file_actions_destroy(&actions);
+  return failed;
+}
+
 ReplayCheck ParseAnswer(const std::string& line) {
   const nlohmann::json answer = nlohmann::json::parse(line, nullptr, false);
   if (answer.is_discarded() || !answer.is_object() || !answer.contains("verdict") ||
@@ -126,17 +145,8 @@ class VerifierPool::Worker {
       ::close(in[1]);
       return false;
     }
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    std::string path = options.executable;
-    char* argv[] = {path.data(), nullptr};
     pid_t child = -1;
-    const SpawnAttributes attributes;
-    const int failed =
-        ::posix_spawn(&child, path.c_str(), &actions, &attributes.attributes, argv, environ);
-    posix_spawn_file_actions_destroy(&actions);
+    const int failed = SpawnVerifier(options.executable, "", in[0], out[1], child);
     ::close(in[0]);
     ::close(out[1]);
     if (failed != 0) {
@@ -261,17 +271,8 @@ void VerifierPool::Work(Worker& worker) {
 std::optional<std::string> VerifierPool::VersionOf(const std::string& executable) {
   int out[2];
   if (::pipe2(out, O_CLOEXEC) != 0) return std::nullopt;
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-  std::string path = executable;
-  std::string flag = "--version";
-  char* argv[] = {path.data(), flag.data(), nullptr};
   pid_t child = -1;
-  const SpawnAttributes attributes;
-  const int failed =
-      ::posix_spawn(&child, path.c_str(), &actions, &attributes.attributes, argv, environ);
-  posix_spawn_file_actions_destroy(&actions);
+  const int failed = SpawnVerifier(executable, "--version", -1, out[1], child);
   ::close(out[1]);
   if (failed != 0) {
     ::close(out[0]);
