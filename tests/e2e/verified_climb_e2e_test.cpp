@@ -7,6 +7,7 @@
 #include <chrono>
 #include <fstream>
 #include <optional>
+#include <string>
 #include <thread>
 
 #include <fmt/format.h>
@@ -37,6 +38,16 @@ backend::Result<T> Send(BackendClient& client, Request request) {
   return *result;
 }
 
+// The endless climb of a twelve-pull script, run headless by `game` and submitted to `url`.
+testing::GameRun ClimbOnline(testing::GameProcess& game, const std::string& url) {
+  test::ClimbScript climber;
+  climber.pulls = 12;
+  const auto script = game.Dir() / "climb.txt";
+  std::ofstream(script) << climber.Text();
+  return game.RunHeadless({"--scene", "GameScene", "--mode", "Infinite", "--size", "1080x1920",
+                           "--input", script.string(), "--ticks", "9000", "--backend", url});
+}
+
 // The replay without its last touch, from the finger landing to its lift.
 std::string WithoutTheLastTouch(const std::string& bytes) {
   engine::ReplayDecode decoded = engine::DecodeReplay(bytes);
@@ -61,13 +72,7 @@ TEST(VerifiedClimbE2E, AClimbIsVerifiedAndRankedAndTheSameScoreForgedIsRefused) 
       {"--verifier", HANDHOLD_VERIFY_BINARY, "--verify-workers", "2", "--verify-timeout", "170"});
   ASSERT_FALSE(server.Url().empty()) << "handhold-backend did not start";
 
-  test::ClimbScript climber;
-  climber.pulls = 12;
-  const auto script = game.Dir() / "climb.txt";
-  std::ofstream(script) << climber.Text();
-  const testing::GameRun run =
-      game.RunHeadless({"--scene", "GameScene", "--mode", "Infinite", "--size", "1080x1920",
-                        "--input", script.string(), "--ticks", "9000", "--backend", server.Url()});
+  const testing::GameRun run = ClimbOnline(game, server.Url());
   ASSERT_EQ(run.exitCode, 0) << run.output;
   const nlohmann::json& online = run.summary["online"];
   ASSERT_EQ(online["loginState"], "Logged in") << run.output;
@@ -128,13 +133,7 @@ TEST(VerifiedClimbE2E, TheDaysBestClimbRunsAsAGhostInTheNextPlayersRun) {
       database, 0,
       {"--verifier", HANDHOLD_VERIFY_BINARY, "--verify-workers", "1", "--verify-timeout", "170"});
   ASSERT_FALSE(server.Url().empty()) << "handhold-backend did not start";
-  test::ClimbScript climber;
-  climber.pulls = 12;
-  const auto script = first.Dir() / "climb.txt";
-  std::ofstream(script) << climber.Text();
-  const testing::GameRun best =
-      first.RunHeadless({"--scene", "GameScene", "--mode", "Infinite", "--size", "1080x1920",
-                         "--input", script.string(), "--ticks", "9000", "--backend", server.Url()});
+  const testing::GameRun best = ClimbOnline(first, server.Url());
   ASSERT_EQ(best.exitCode, 0) << best.output;
   ASSERT_EQ(best.summary["online"]["submissions"][0]["stored"], true) << best.output;
   EXPECT_EQ(best.summary["ghost"]["ran"], false) << "nobody had climbed before";
@@ -160,10 +159,7 @@ TEST(VerifiedClimbE2E, TheDaysBestClimbRunsAsAGhostInTheNextPlayersRun) {
 
   // A climb raced beside the ghost is verified like any other: the ghost changes nothing of it.
   testing::GameProcess third;
-  std::ofstream(third.Dir() / "climb.txt") << climber.Text();
-  const testing::GameRun racer = third.RunHeadless(
-      {"--scene", "GameScene", "--mode", "Infinite", "--size", "1080x1920", "--input",
-       (third.Dir() / "climb.txt").string(), "--ticks", "9000", "--backend", server.Url()});
+  const testing::GameRun racer = ClimbOnline(third, server.Url());
   ASSERT_EQ(racer.exitCode, 0) << racer.output;
   EXPECT_EQ(racer.summary["ghost"]["ran"], true);
   EXPECT_EQ(racer.summary["online"]["submissions"][0]["stored"], true)
